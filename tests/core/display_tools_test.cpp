@@ -20,7 +20,7 @@ protected:
         engine.touch(TouchPhase::Ended, to);
     }
 
-    Group& layer = engine.display.stage().add<Group>();
+    Group& layer = stage.add<Group>();
 };
 
 TEST_F(DisplayToolsTest, RealPositionAddsGroupsButNotTheirScale) {
@@ -32,8 +32,8 @@ TEST_F(DisplayToolsTest, RealPositionAddsGroupsButNotTheirScale) {
 }
 
 TEST_F(DisplayToolsTest, OverlayRemembersASlowFrameForThirtyFrames) {
-    auto& overlay = PerformanceOutput::create(engine.display);
-    EXPECT_EQ(&PerformanceOutput::create(engine.display), &overlay);
+    auto& overlay = PerformanceOutput::create(display);
+    EXPECT_EQ(&PerformanceOutput::create(display), &overlay);
     engine.runFrame(50ms - FRAME_TIME);
     wait(FRAME_TIME * 29);
     EXPECT_EQ(overlay.frameRateText(), "FPS: 60(min: 20)");

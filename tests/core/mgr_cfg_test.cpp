@@ -23,7 +23,7 @@ TEST_F(ConfigurationTest, TakesTheStoresColumnFromAPlainOrScrambledFile) {
     for (const std::string& stored : {plain, enc::toStored(plain)}) {
         writeResource("dat/cfgex.jsn", stored);
         for (const auto& [platform, store, version, debug] : cases) {
-            const Configuration cfg(engine.host.directories, {.platformName = platform});
+            const Configuration cfg(directories(), {.platformName = platform});
             EXPECT_EQ(std::tie(cfg.targetappstore, cfg.version, cfg.debug), std::tie(store, version, debug));
             EXPECT_EQ(cfg.get("ver"), 109);
         }
@@ -33,7 +33,7 @@ TEST_F(ConfigurationTest, TakesTheStoresColumnFromAPlainOrScrambledFile) {
 TEST_F(ConfigurationTest, DamagedFileLeavesEverythingOff) {
     for (const char* text : {"{", "[1]", R"({"settings_compressed": 3, "version": {"default": []}})"}) {
         writeResource("dat/cfgex.jsn", text);
-        const Configuration cfg(engine.host.directories, facts());
+        const Configuration cfg(directories(), device.facts);
         EXPECT_FALSE(cfg.settings_compressed) << text;
         EXPECT_EQ(cfg.version, "") << text;
     }
@@ -44,7 +44,7 @@ TEST_F(ConfigurationTest, OnlyASimulatorPretendsToBeIos) {
     start();
     EXPECT_TRUE(sptools::isiOS(*core));
     EXPECT_FALSE(sptools::isRealiOS(*core));
-    facts().environment = "device";
+    device.facts.environment = "device";
     EXPECT_FALSE(sptools::isiOS(*core));
 }
 
@@ -60,8 +60,8 @@ TEST(SafeCall, OnlyTheConfigurationsOwnCatches) {
 }
 
 TEST(ShippedConfiguration, ScramblesSavesAndHasDebuggingOff) {
-    const TestCore rig;
-    EXPECT_THAT(readFile(rig.engine.host.directories.documents / "settings.jsn").value(), testing::StartsWith("nz"));
+    const TestCore rig({.shippedResources = true});
+    EXPECT_THAT(readFile(rig.directories().documents / "settings.jsn").value(), testing::StartsWith("nz"));
     EXPECT_FALSE(rig.core.cfg.debug || rig.core.cfg.debugfps || rig.core.cfg.debugdisabledaudio);
     EXPECT_TRUE(textToNumber(rig.core.cfg.productid));
 }
@@ -97,7 +97,7 @@ TEST_F(LogTest, DebugLogStartsAfreshAndLivesInDownloadsOnAndroid) {
     core->log.debug({"unheard"});
     EXPECT_THAT(readFile(document("debug.log")).value(), MatchesRegex("logstart:... ... .. ..:..:.. ....\r\n"));
 
-    facts().platformName = "Android";
+    device.facts.platformName = "Android";
     EXPECT_EQ(core->log.errorLogPath(), "/sdcard/Download/Velmora.error.log");
 }
 

@@ -27,7 +27,7 @@ TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {
     const std::pair<std::string, std::string> cases[] = {{"", "Hello"},   {"de", "Hello"},       {"zh-CN", "简"},
                                                          {"中文", "简"}, {"zh-Hant_TW", "繁"}, {"zh-TW", "繁"}};
     for (const auto& [device, hello] : cases) {
-        facts().language = device;
+        device.facts.language = device;
         start();
         EXPECT_EQ(lang().getString("hello"), hello) << device;
     }
@@ -41,7 +41,7 @@ TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {
 
 TEST_F(LanguageTest, StoredCodeCannotLeadOutsideTheResources) {
     writeResource("lang/lang_/folder", "");
-    writeResource("../secret.jsn", R"({"hello": "secret"})");
+    writeFile("secret.jsn", R"({"hello": "secret"})");
     start();
     choose("/../../../secret");
     EXPECT_EQ(lang().getString("hello"), "default");
@@ -77,7 +77,7 @@ TEST_F(LanguageTest, AlternateManagerLayersFourTables) {
 
 TEST_F(LanguageTest, LayoutShowsTheCurrentLanguagesVariant) {
     start();
-    Group& layout = engine.display.stage().add<Group>();
+    Group& layout = stage.add<Group>();
     Group& plain = layout.add<Group>();
     Group& variant = layout.add<Group>();
     plain.id = "logo";

@@ -17,7 +17,7 @@ TEST_F(ResourceTest, ReadsPlainAndScrambledJsonAndNothingOutside) {
     writeResource("plain.jsn", "[1]");
     writeResource("scrambled.jsn", enc::toStored("\xEF\xBB\xBF[1]"));
     writeResource("broken.jsn", "[1");
-    writeResource("../outside.jsn", "[1]");
+    writeFile("outside.jsn", "[1]");
     start();
     for (const char* name : {"plain.jsn", "scrambled.jsn"}) {
         EXPECT_EQ(core->mgr_res.readObjfromFile(name).value(), Json::array({1})) << name;
@@ -28,10 +28,9 @@ TEST_F(ResourceTest, ReadsPlainAndScrambledJsonAndNothingOutside) {
 }
 
 TEST_F(ResourceTest, TextureStaysLoadedUntilTheCacheIsCleared) {
-    writeImage("images/coin.png", 8, 6);
+    writeImage("res/images/coin.png", {8, 6});
     start();
     console.str("");
-    Group& stage = engine.display.stage();
     for (int i = 0; i < 2; ++i) {
         Image* image = core->mgr_res.newImage(stage, "", "images/coin.png");
         ASSERT_TRUE(image);
@@ -40,9 +39,9 @@ TEST_F(ResourceTest, TextureStaysLoadedUntilTheCacheIsCleared) {
         wait(FRAME_TIME);
     }
     EXPECT_EQ(console.str(), "images/coin.png cached!\n");
-    EXPECT_GT(engine.display.textures.memoryUsed(), 0U);
+    EXPECT_GT(display.textures.memoryUsed(), 0U);
     core->mgr_res.clearCache();
-    EXPECT_EQ(engine.display.textures.memoryUsed(), 0U);
+    EXPECT_EQ(display.textures.memoryUsed(), 0U);
 
     EXPECT_FALSE(core->mgr_res.newImage(stage, "images/absent.png"));
     EXPECT_THAT(engine.missing.all(), ElementsAre("image: res/images/absent.png"));
@@ -51,8 +50,8 @@ TEST_F(ResourceTest, TextureStaysLoadedUntilTheCacheIsCleared) {
 TEST_F(ResourceTest, SheetFrameComesFromTheCurrentLanguagesImage) {
     writeResource("images/words_.jsn", R"({"names": {"go": 2, "stray": 3}, "options": {"frames": [
         {"x": 0, "y": 0, "width": 4, "height": 4}, {"x": 4, "y": 1, "width": 6, "height": 3}]}})");
-    writeImage("images/words_zh_t.png", 12, 4);
-    facts().language = "zh-TW";
+    writeImage("res/images/words_zh_t.png", {12, 4});
+    device.facts.language = "zh-TW";
     start();
     EXPECT_EQ(core->mgr_res.picture("images/words_.jsn", "go").area, (Rect{4, 1, 6, 3}));
     EXPECT_FALSE(core->mgr_res.picture("images/words_.jsn", "stray"));
@@ -64,8 +63,8 @@ TEST_F(ResourceTest, SheetFrameComesFromTheCurrentLanguagesImage) {
 }
 
 TEST_F(ResourceTest, BufferedSheetKeepsItsFirstOptions) {
-    writeImage("grid.png", 8, 8);
-    tinyutils::SheetBuffer buffer(engine.display.textures);
+    writeImage("res/grid.png", {8, 8});
+    tinyutils::SheetBuffer buffer(display.textures);
     buffer.newImageSheetBuffer("res/grid.png", {{"width", 4}, {"height", 4}, {"numFrames", 3}});
     EXPECT_EQ(buffer.newImageSheetBuffer("res/grid.png", {})->frame(3).area, (Rect{0, 4, 4, 4}));
 }

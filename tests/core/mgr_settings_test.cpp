@@ -15,6 +15,7 @@ protected:
 
     SettingsManager& settings() { return core->mgr_settings; }
     Path file() const { return document("settings.jsn"); }
+    Path tempCopy() const { return directories().temporary / "settings.jsn"; }
     Json saved() const { return Json::parse(enc::fromStored(readFile(file()).value())); }
     /// A folder in the place of the file that a save writes first.
     Path obstacle() const { return document("settings.jsn.new"); }
@@ -23,7 +24,7 @@ protected:
 TEST_F(SettingsTest, FirstStartWritesTheStoredForm) {
     Core fresh(engine);
     fresh.mgr_settings.init();
-    EXPECT_EQ(readFile(file()), "{\"key\":\"" + facts().deviceId + "\",\r\n\"launchTimes\":1,\r\n\"sync_ver\":1}");
+    EXPECT_EQ(readFile(file()), "{\"key\":\"" + device.facts.deviceId + "\",\r\n\"launchTimes\":1,\r\n\"sync_ver\":1}");
 }
 
 TEST_F(SettingsTest, ValuesSurviveARestartScrambledUnlessDebugging) {
@@ -46,7 +47,7 @@ TEST_F(SettingsTest, ValuesSurviveARestartScrambledUnlessDebugging) {
     EXPECT_EQ(settings().getInt("launchTimes"), 2);
 
     settings().clear();
-    EXPECT_EQ(saved(), (Json{{"key", facts().deviceId}, {"sync_ver", 1}}));
+    EXPECT_EQ(saved(), (Json{{"key", device.facts.deviceId}, {"sync_ver", 1}}));
 }
 
 TEST_F(SettingsTest, GettersConvert) {

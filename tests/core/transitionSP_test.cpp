@@ -10,7 +10,7 @@ namespace {
 
 class SequenceTest : public testing::Test, public TestPlatform {
 protected:
-    Group& object = engine.display.stage().add<Group>();
+    Group& object = stage.add<Group>();
     int done = 0;
     std::function<void()> onDone = [this] { ++done; };
 };
@@ -51,7 +51,7 @@ TEST_F(SequenceTest, LoopRunsUntilCancelledAndStopsWhereItIs) {
 }
 
 TEST_F(SequenceTest, DiesWithItsTargetEvenWhileMovingAnother) {
-    Group& other = engine.display.stage().add<Group>();
+    Group& other = stage.add<Group>();
     transitionSP::toTargets(object, {{{.time = 100ms, .x = 5}, other}, {{.time = 0ms, .y = 5}, other}}, onDone);
     wait(50ms);
     object.removeSelf();
