@@ -21,7 +21,8 @@ std::string playerQuery(std::string_view appid, std::string_view gcid) {
 
 DownloadResult resultOf(const WebResponse& response) {
     if (response.saved) return DownloadResult::Saved;
-    return !response.isError && response.status == NOT_FOUND ? DownloadResult::NoCopy : DownloadResult::Failed;
+    return !response.isError && response.status == NOT_FOUND ? DownloadResult::NoCopy
+                                                             : DownloadResult::Failed;
 }
 
 }  // namespace
@@ -37,16 +38,18 @@ bool CloudTransport::uploadSettings(const Lifetime& owner, std::string_view appi
     if ((tooSoon && !force) || appid.empty() || gcid.empty()) return false;
     lastUpload = now;
 
-    WebRequest request{
-        .method = WebMethod::Post,
-        .url = fmt::format("{}{}?{}", server, UPLOAD_PATH, playerQuery(appid, gcid)),
-        .headers = {{"Content-Type", "application/json"}, {"filename", std::string(SettingsManager::FILE_NAME)}},
-        .uploadFrom = copyPath(),
-        .timeout = UPLOAD_TIMEOUT,
-        .onProgress = [this](WebProgress progress) {
-            engine.host.console << "Uploading... bytes transferred \t" << progress.sent << '\n';
-        }};
-    const auto finish = [this, caller = owner.watch(), onDone = std::move(onDone)](const WebResponse& response) {
+    WebRequest request{.method = WebMethod::Post,
+                       .url = fmt::format("{}{}?{}", server, UPLOAD_PATH, playerQuery(appid, gcid)),
+                       .headers = {{"Content-Type", "application/json"},
+                                   {"filename", std::string(SettingsManager::FILE_NAME)}},
+                       .uploadFrom = copyPath(),
+                       .timeout = UPLOAD_TIMEOUT,
+                       .onProgress = [this](WebProgress progress) {
+                           engine.host.console << "Uploading... bytes transferred \t" << progress.sent
+                                               << '\n';
+                       }};
+    const auto finish = [this, caller = owner.watch(),
+                         onDone = std::move(onDone)](const WebResponse& response) {
         printOutcome(response);
         if (!onDone || !caller.isAlive()) return;
         onDone(response.isError ? UploadResult{} : UploadResult{response.body, response.succeeded()});
@@ -59,11 +62,13 @@ bool CloudTransport::uploadSettings(const Lifetime& owner, std::string_view appi
 std::optional<Ticket> CloudTransport::downloadSettings(const Lifetime& owner, std::string_view appid,
                                                        std::string_view gcid, OnDownloaded onDone) {
     if (appid.empty() || gcid.empty()) return std::nullopt;
-    WebRequest request{.method = WebMethod::Post,
-                       .url = fmt::format("{}{}?pswd={}&{}", server, DOWNLOAD_PATH,
-                                          percentEncode(build_settings::DOWNLOAD_PASSWORD), playerQuery(appid, gcid)),
-                       .downloadTo = copyPath()};
-    const auto finish = [&systemUi = engine.systemUi, onDone = std::move(onDone)](const WebResponse& response) {
+    WebRequest request{
+        .method = WebMethod::Post,
+        .url = fmt::format("{}{}?pswd={}&{}", server, DOWNLOAD_PATH,
+                           percentEncode(build_settings::DOWNLOAD_PASSWORD), playerQuery(appid, gcid)),
+        .downloadTo = copyPath()};
+    const auto finish = [&systemUi = engine.systemUi,
+                         onDone = std::move(onDone)](const WebResponse& response) {
         if (!response.saved) systemUi.setActivityIndicator(false);
         if (onDone) onDone(resultOf(response), response);
     };

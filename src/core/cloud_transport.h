@@ -20,7 +20,8 @@ enum class DownloadResult {
     Failed,  ///< Could not ask, or could not keep the answer. The server may well have a copy.
 };
 
-/// Carries the settings document's temporary copy to and from the server. When to do so is the caller's affair.
+/// Carries the settings document's temporary copy to and from the server. When to do so is the caller's
+/// affair.
 class CloudTransport {
 public:
     static constexpr std::string_view UPLOAD_PATH = "/cloud/sync.php";
@@ -36,11 +37,11 @@ public:
 
     /// False when nothing is sent (too soon, or an empty id); `onDone` is then never called.
     /// The upload goes on when its owner ends; only the callback is dropped.
-    bool uploadSettings(const Lifetime& owner, std::string_view appid, std::string_view gcid, OnUploaded onDone = {},
-                        bool force = false);
+    bool uploadSettings(const Lifetime& owner, std::string_view appid, std::string_view gcid,
+                        OnUploaded onDone = {}, bool force = false);
     /// None when nothing is sent (an empty id); `onDone` is then never called.
-    std::optional<Ticket> downloadSettings(const Lifetime& owner, std::string_view appid, std::string_view gcid,
-                                           OnDownloaded onDone = {});
+    std::optional<Ticket> downloadSettings(const Lifetime& owner, std::string_view appid,
+                                           std::string_view gcid, OnDownloaded onDone = {});
 
 private:
     Path copyPath() const;

@@ -19,16 +19,11 @@ const ByName<Names> WILDMUSHROOM_LIST{
 };
 
 const ByName<DescStyle> ITEM_DETAIL_DESC_STYLE{
-    {"desc", {.size = 11, .color = {0.8, 0.8, 0.8, 1}}},
-    {"hp", statStyle("icon_hp", {1, 0.5, 0.5, 1})},
-    {"def", statStyle("icon_def", {0.75, 0.75, 0.9, 1})},
-    {"str", statStyle("icon_str", {0.8, 0.4, 0.4, 1})},
-    {"agi", statStyle("icon_agi", {0.4, 0.8, 0.3, 1})},
-    {"spd", statStyle("icon_spd", {0.5, 0.7, 0.8, 1})},
-    {"int", statStyle("icon_int", {0.8, 0.4, 0.75, 1})},
-    {"con", statStyle("icon_con", {0.8, 0.8, 0.2, 1})},
-    {"chs", statStyle("icon_chs", {1, 0.3, 0.25, 1})},
-    {"ord", statStyle("icon_ord", {0.8, 0.8, 1, 1})},
+    {"desc", {.size = 11, .color = {0.8, 0.8, 0.8, 1}}},  {"hp", statStyle("icon_hp", {1, 0.5, 0.5, 1})},
+    {"def", statStyle("icon_def", {0.75, 0.75, 0.9, 1})}, {"str", statStyle("icon_str", {0.8, 0.4, 0.4, 1})},
+    {"agi", statStyle("icon_agi", {0.4, 0.8, 0.3, 1})},   {"spd", statStyle("icon_spd", {0.5, 0.7, 0.8, 1})},
+    {"int", statStyle("icon_int", {0.8, 0.4, 0.75, 1})},  {"con", statStyle("icon_con", {0.8, 0.8, 0.2, 1})},
+    {"chs", statStyle("icon_chs", {1, 0.3, 0.25, 1})},    {"ord", statStyle("icon_ord", {0.8, 0.8, 1, 1})},
 };
 
 const std::array<std::array<Names, 3>, 3> MUSHROOM_MODEL_ASSIGN{{

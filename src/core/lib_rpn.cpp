@@ -14,7 +14,8 @@ namespace {
 constexpr const char* MISMATCHED = "Mismatched parentheses!";
 
 double numberOf(const Value& operand) {
-    if (!operand.isNumber()) throw ExpressionError("Attempt to do arithmetic on a value that is not a number!");
+    if (!operand.isNumber())
+        throw ExpressionError("Attempt to do arithmetic on a value that is not a number!");
     return operand.toNumber();
 }
 
@@ -73,7 +74,8 @@ bool isDigit(unsigned char c) {
 /// `word` is the token so far, when that is a word: a point between digits belongs to their number.
 CharacterKind kindOf(std::string_view rest, std::string_view word) {
     const auto c = static_cast<unsigned char>(rest.front());
-    const bool isDecimalPoint = c == '.' && rest.size() > 1 && isDigit(rest[1]) && std::ranges::all_of(word, isDigit);
+    const bool isDecimalPoint =
+        c == '.' && rest.size() > 1 && isDigit(rest[1]) && std::ranges::all_of(word, isDigit);
     if (std::isalnum(c) || isDecimalPoint) return CharacterKind::Word;
     if (std::isspace(c)) return CharacterKind::Blank;
     return rest.substr(0, 1).find_first_of("+-*/^()") == 0 ? CharacterKind::Symbol : CharacterKind::Other;
@@ -175,7 +177,8 @@ Tokens splitExpr(std::string_view expression) {
     Tokens tokens;
     auto previous = CharacterKind::Blank;
     for (; !expression.empty(); expression.remove_prefix(1)) {
-        const auto kind = kindOf(expression, previous == CharacterKind::Word ? std::string_view(tokens.back()) : "");
+        const auto kind =
+            kindOf(expression, previous == CharacterKind::Word ? std::string_view(tokens.back()) : "");
         if (kind != CharacterKind::Blank) {
             if (kind != previous || kind == CharacterKind::Symbol) tokens.emplace_back();
             tokens.back() += expression.front();

@@ -41,13 +41,15 @@ std::string LogValue::text() const {
 }
 
 Log::Log(const Host& host, const Configuration& cfg) : host(host), cfg(cfg) {
-    if (cfg.debug && (cfg.debugprint || cfg.debuglog)) replaceFile(debugLogPath(), "logstart:" + date() + "\r\n");
+    if (cfg.debug && (cfg.debugprint || cfg.debuglog))
+        replaceFile(debugLogPath(), "logstart:" + date() + "\r\n");
 }
 
 void Log::error(Message values, std::source_location caller) {
     const std::string message = textOf(values);
     if (cfg.errorprint) print(message, caller);
-    if (cfg.errorlog) appendToFile(errorLogPath(), fmt::format("{} Line:{}: {}\r\n", date(), caller.line(), message));
+    if (cfg.errorlog)
+        appendToFile(errorLogPath(), fmt::format("{} Line:{}: {}\r\n", date(), caller.line(), message));
 }
 
 std::string Log::_table2str(const Json& value, int maxDepth) {
@@ -59,7 +61,8 @@ std::vector<std::string> Log::Split(std::string_view text, const std::string& pa
 }
 
 Path Log::pathOf(const std::string& name) const {
-    if (mgr_cfg::isAndroid(host.device.facts)) return fmt::format("{}{}.{}", ANDROID_LOG_FOLDER, cfg.appName, name);
+    if (mgr_cfg::isAndroid(host.device.facts))
+        return fmt::format("{}{}.{}", ANDROID_LOG_FOLDER, cfg.appName, name);
     return host.directories.documents / name;
 }
 

@@ -15,8 +15,7 @@ class Configuration;
 class LogValue {
 public:
     template <typename Scalar>
-        requires(!std::is_same_v<Scalar, Json>)
-    LogValue(const Scalar& scalar) : scalar(scalar) {}
+    requires(!std::is_same_v<Scalar, Json>) LogValue(const Scalar& scalar) : scalar(scalar) {}
     LogValue(const Json& table);
 
     bool isAbsent() const { return !table && scalar.isNone(); }

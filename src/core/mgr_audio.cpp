@@ -14,7 +14,12 @@ constexpr int REPEAT_FOR_EVER = -1;
 
 AudioManager::AudioManager(Engine& engine, const Configuration& cfg, Log& log, SettingsManager& mgr_settings,
                            ResourceManager& mgr_res)
-    : lifetime(engine.scheduler), engine(engine), cfg(cfg), log(log), mgr_settings(mgr_settings), mgr_res(mgr_res) {}
+    : lifetime(engine.scheduler),
+      engine(engine),
+      cfg(cfg),
+      log(log),
+      mgr_settings(mgr_settings),
+      mgr_res(mgr_res) {}
 
 void AudioManager::init() {
     stopMusic();
@@ -67,7 +72,9 @@ std::optional<int> AudioManager::playSound(const std::string& name, int plays, b
     if (!sound) return std::nullopt;
 
     const int repeats = std::max(plays, 0) - 1;
-    const auto release = [this, name](bool /*completed*/) { uniqueSounds.remove(uniqueSounds.indexOf(name)); };
+    const auto release = [this, name](bool /*completed*/) {
+        uniqueSounds.remove(uniqueSounds.indexOf(name));
+    };
     const int channel = engine.audio.play(*sound, {.loops = repeats, .onComplete = lifetime.guard(release)});
     if (channel == 0) {
         log.error({"playSound Error", name, repeats});

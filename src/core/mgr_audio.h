@@ -22,7 +22,8 @@ public:
     AudioManager(Engine& engine, const Configuration& cfg, Log& log, SettingsManager& mgr_settings,
                  ResourceManager& mgr_res);
 
-    /// Switches music and sound on for a new player, and from now on pauses while the application is suspended.
+    /// Switches music and sound on for a new player, and from now on pauses while the application is
+    /// suspended.
     void init();
 
     /// Loops "audio/m_<id>.mp3". The music that is already playing just goes on.

@@ -27,7 +27,9 @@ double BeatManager::getBeat(int n, int m) {
 double BeatManager::share(int i, int m) {
     if (i == m) return percent.back();
     if (i == 1) return percent.front();
-    const auto at = [&](int position) { return percent[std::min<std::size_t>(position, percent.size()) - 1]; };
+    const auto at = [&](int position) {
+        return percent[std::min<std::size_t>(position, percent.size()) - 1];
+    };
     const double low = (at(i) + at(i - 1)) / 2;
     const double high = (at(i) + at(i + 1)) / 2;
     return low + (high - low) * random.between(1, 100) / 100;

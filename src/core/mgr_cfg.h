@@ -20,7 +20,7 @@ public:
     /// The chosen value of any key.
     Value get(std::string_view key) const;
 
-    const std::string targetappstore;        ///< "apple", "google" or "default".
+    const std::string targetappstore;         ///< "apple", "google" or "default".
     const std::shared_ptr<const Json> cfgex;  ///< The whole file.
 
     /// Set by each login. A guest's progress stays out of the cloud.
@@ -83,7 +83,8 @@ bool isAndroid(const DeviceFacts& device);
 
 /// Gives the function's result (true when it has none); when it throws, calls `onFailure` and gives none.
 template <typename Function, typename... Args>
-auto safe_call(std::string_view /*name*/, const std::function<void()>& onFailure, Function function, Args&&... args) {
+auto safe_call(std::string_view /*name*/, const std::function<void()>& onFailure, Function function,
+               Args&&... args) {
     using Result = std::invoke_result_t<Function, Args...>;
     std::optional<std::conditional_t<std::is_void_v<Result>, bool, std::decay_t<Result>>> result;
     try {

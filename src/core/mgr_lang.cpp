@@ -20,7 +20,8 @@ std::string codeFor(const std::string& deviceLanguage) {
 
 }  // namespace
 
-LanguageManager::LanguageManager(Engine& engine, const SettingsManager& mgr_settings, ResourceManager& mgr_res)
+LanguageManager::LanguageManager(Engine& engine, const SettingsManager& mgr_settings,
+                                 ResourceManager& mgr_res)
     : StringTable(mgr_res, engine.missing), host(engine.host), mgr_settings(mgr_settings) {}
 
 void LanguageManager::init() {

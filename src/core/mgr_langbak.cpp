@@ -30,7 +30,8 @@ void AlternateLanguageManager::init() {
     announce();
 
     const std::string code = sptools::lowerCase(name);
-    choose(code, {"lang/lang.jsn", "lang/clang.jsn", "lang/lang_" + code + ".jsn", "lang/clang_" + code + ".jsn"});
+    choose(code,
+           {"lang/lang.jsn", "lang/clang.jsn", "lang/lang_" + code + ".jsn", "lang/clang_" + code + ".jsn"});
 }
 
 }  // namespace velmora

@@ -27,7 +27,8 @@ Image* show(Group& parent, Picture picture) {
 }  // namespace
 
 ImageSheet loadImageSheet(Textures& textures, std::string_view file, const Json& options) {
-    ImageSheet sheet = ImageSheet::grid(textures.load(file), sizeIn(options), json::integer(options, "numFrames"));
+    ImageSheet sheet =
+        ImageSheet::grid(textures.load(file), sizeIn(options), json::integer(options, "numFrames"));
     for (const Json& frame : json::list(options, "frames")) {
         const Size size = sizeIn(frame);
         sheet.frames.push_back({json::number(frame, "x"), json::number(frame, "y"), size.width, size.height});
@@ -59,8 +60,9 @@ Picture ResourceManager::picture(std::string_view description, std::string_view 
     if (description.empty()) return picture(frame);
     const Json layout = readObjfromFile(description).value_or(Json());
     const std::string_view stem = description.substr(0, description.size() - EXTENSION_LENGTH);
-    const ImageSheet sheet = loadImageSheet(
-        engine.display.textures, getFileName(fmt::format("{}{}.png", stem, language())), json::field(layout, "options"));
+    const ImageSheet sheet =
+        loadImageSheet(engine.display.textures, getFileName(fmt::format("{}{}.png", stem, language())),
+                       json::field(layout, "options"));
     Picture found = sheet.frame(json::integer(json::field(layout, "names"), frame));
     if (!found && sheet.texture) engine.missing.report("frame", fmt::format("{} of {}", frame, description));
     return found;

@@ -97,7 +97,8 @@ void SettingsManager::recover() {
 
     if (loadPath(backupPath())) {
         log.error({"Going on with the settings that last loaded well"});
-        // A rename works even on a full disk, where the next start would otherwise find no file and begin afresh.
+        // A rename works even on a full disk, where the next start would otherwise find no file and begin
+        // afresh.
         if (moveFile(backupPath(), filePath())) keepBackup();
     } else {
         saveTo();

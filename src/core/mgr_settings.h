@@ -17,7 +17,8 @@ class Log;
 enum class Save { Now, Later };
 
 /// The settings document: every setting and all progress, as one JSON object that is saved on each change.
-/// A save is all or nothing. A file that has become unreadable is kept, and the last good one takes its place.
+/// A save is all or nothing. A file that has become unreadable is kept, and the last good one takes its
+/// place.
 class SettingsManager {
 public:
     /// The document's name in the documents directory, and its cloud copy's in the temporary one.

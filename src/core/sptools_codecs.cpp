@@ -37,7 +37,8 @@ std::optional<KeyValue> splitPair(std::string_view piece) {
 std::optional<KeyValue> findAssignment(const std::string& word) {
     std::size_t keyStart = 0;
     for (std::size_t i = 0; i + 1 < word.size(); ++i) {
-        if (word[i] == '=' && i > keyStart) return KeyValue{word.substr(keyStart, i - keyStart), word.substr(i + 1)};
+        if (word[i] == '=' && i > keyStart)
+            return KeyValue{word.substr(keyStart, i - keyStart), word.substr(i + 1)};
         if (word[i] == '=' || word[i] == '^') keyStart = i + 1;
     }
     return std::nullopt;
@@ -49,7 +50,8 @@ std::string escape(std::string_view text) {
     std::string escaped;
     for (const char c : text) {
         const bool special = c == '&' || c == '=' || c == '+' || c == ' ';
-        escaped += special || std::iscntrl(static_cast<unsigned char>(c)) ? '%' + hexOf(c) : std::string(1, c);
+        escaped +=
+            special || std::iscntrl(static_cast<unsigned char>(c)) ? '%' + hexOf(c) : std::string(1, c);
     }
     return escaped;
 }
@@ -127,7 +129,8 @@ std::vector<std::optional<KeyValue>> decodeTable2(std::string_view text) {
 TextMap decodeEquipeditemTable(std::string_view text) {
     TextMap table;
     for (const std::string& piece : split(",", text)) {
-        const KeyValue pair = splitPair(piece).value_or(KeyValue{piece.substr(0, EQUIPMENT_KEY_LENGTH), piece});
+        const KeyValue pair =
+            splitPair(piece).value_or(KeyValue{piece.substr(0, EQUIPMENT_KEY_LENGTH), piece});
         table[pair.key] = pair.value;
     }
     return table;

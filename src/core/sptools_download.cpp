@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <utility>
-
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "core/sptools_text.h"
 #include "platform/tcp.h"
@@ -26,7 +25,8 @@ constexpr const char* CONTENT_LENGTH = "Content-Length";
 
 std::optional<std::string> hostOf(std::string_view url) {
     // The address goes into the request as it is, so it must not be able to end the line.
-    if (std::ranges::any_of(url, [](unsigned char c) { return c == ' ' || std::iscntrl(c); })) return std::nullopt;
+    if (std::ranges::any_of(url, [](unsigned char c) { return c == ' ' || std::iscntrl(c); }))
+        return std::nullopt;
     const auto atScheme = split("://", url, 2);
     const auto atPath = split("/", atScheme.back(), 2);
     if (atScheme.size() < 2 || atPath.size() < 2) return std::nullopt;
@@ -130,7 +130,8 @@ private:
         }
         total = held + length;
         const Value& range = header["Content-Range"];
-        const bool follows = range.isNone() || range.text().find(fmt::format("bytes {}-", held)) != std::string::npos;
+        const bool follows =
+            range.isNone() || range.text().find(fmt::format("bytes {}-", held)) != std::string::npos;
         return status == REST_OF_FILE && held > 0 && follows;
     }
 

@@ -25,8 +25,8 @@ struct DownloadOptions {
 /// An attempt that receives nothing for this long has failed.
 inline constexpr Millis DOWNLOAD_STALL_LIMIT = 15s;
 
-/// Fetches a file over plain HTTP without holding up a frame, going on from whatever part of it is already there.
-/// A failed attempt is made once more. The download stops when its owner ends.
+/// Fetches a file over plain HTTP without holding up a frame, going on from whatever part of it is already
+/// there. A failed attempt is made once more. The download stops when its owner ends.
 void httpDownload(const Lifetime& owner, const Host& host, DownloadOptions options);
 
 }  // namespace velmora::sptools

@@ -28,7 +28,8 @@ bool copyFile(const Path& source, const Path& destination);
 bool createFileByTpl(const Path& source, const Path& destination,
                      const std::function<std::string(const std::string&)>& transform = {});
 
-bool fileExists(const Directories& directories, std::string_view name, Directory directory = Directory::Resource);
+bool fileExists(const Directories& directories, std::string_view name,
+                Directory directory = Directory::Resource);
 /// One trailing "/" is ignored; none for a path without a directory.
 std::optional<FileNameParts> splitFileName(std::string_view path);
 

@@ -87,7 +87,8 @@ double RealScreenHeight(const Core& core) {
 
 Ticket startMemoryChecking(Core& core) {
     return core.lifetime.every(1s, [&engine = core.engine] {
-        engine.host.console << fmt::format("MEMORY = {:.3f} KB\tTEXTURE = {}\n", engine.host.device.memoryInUse() / KB,
+        engine.host.console << fmt::format("MEMORY = {:.3f} KB\tTEXTURE = {}\n",
+                                           engine.host.device.memoryInUse() / KB,
                                            numberToText(engine.display.textures.memoryUsed() / MB));
     });
 }
@@ -100,11 +101,11 @@ void reviewAlert(Core& core, int playerLevel) {
     if (callsLeft > 1) return;
 
     const auto text = [&](const char* key) { return core.mgr_lang.getString(key); };
-    core.engine.systemUi.showAlert(core.lifetime,
-                                   {.title = text("Rate.Title"),
-                                    .message = text("Rate.Desc"),
-                                    .buttons = {text("Rate.Button1"), text("Rate.Button2"), text("Rate.Button3")},
-                                    .onAnswer = [&core](int button) { answerReview(core, button); }});
+    core.engine.systemUi.showAlert(
+        core.lifetime, {.title = text("Rate.Title"),
+                        .message = text("Rate.Desc"),
+                        .buttons = {text("Rate.Button1"), text("Rate.Button2"), text("Rate.Button3")},
+                        .onAnswer = [&core](int button) { answerReview(core, button); }});
 }
 
 }  // namespace velmora::sptools

@@ -51,13 +51,16 @@ private:
         return value.is_null() ? "none" : json::toValue(value).text();
     }
 
-    void line(std::size_t indent, std::string_view content) { text.append(indent, ' ').append(content) += '\n'; }
+    void line(std::size_t indent, std::string_view content) {
+        text.append(indent, ' ').append(content) += '\n';
+    }
 
     void writeEntries(const Json& table, std::size_t indent, int level) {
         for (const auto& [key, value] : entriesOf(table)) {
             const std::string label = fmt::format("[{}] => ", key.text());
             if (!value->is_structured()) {
-                line(indent, label + (value->is_string() ? '"' + plainText(*value) + '"' : plainText(*value)));
+                line(indent,
+                     label + (value->is_string() ? '"' + plainText(*value) + '"' : plainText(*value)));
                 continue;
             }
             const std::size_t braceIndent = indent + key.text().size() + BRACE_OFFSET;
@@ -117,7 +120,8 @@ std::optional<int> table_get_index(const Json& table, const Value& value) {
     int position = 0;
     for (const Entry& entry : entriesOf(table)) {
         ++position;
-        if (entry.value->is_primitive() && json::toValue(*entry.value).text() == value.text()) return position;
+        if (entry.value->is_primitive() && json::toValue(*entry.value).text() == value.text())
+            return position;
     }
     return std::nullopt;
 }

@@ -8,7 +8,8 @@
 /// Conveniences for JSON maps and lists. A list's keys, and all positions, count from 1.
 namespace velmora::sptools {
 
-/// A dump over several lines for the console; the table itself is level 1, and level `maxDepth` is not entered.
+/// A dump over several lines for the console; the table itself is level 1, and level `maxDepth` is not
+/// entered.
 std::string table2Str(const Json& table, int maxDepth);
 
 /// Calls `action` with every nested table that is stored under `key`, down to the level before `maxDepth`.

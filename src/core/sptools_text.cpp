@@ -119,7 +119,8 @@ std::string formatRanking(int n, bool withSeparators) {
 double dotVertoNumber(std::string_view version, double base) {
     std::string digits(version);
     std::erase_if(digits, [](unsigned char c) {
-        return std::isalpha(c) || std::string_view("-_ ()").find(static_cast<char>(c)) != std::string_view::npos;
+        return std::isalpha(c) ||
+               std::string_view("-_ ()").find(static_cast<char>(c)) != std::string_view::npos;
     });
     const auto pieces = split(".", digits);
     double number = 0;

@@ -9,10 +9,12 @@
 namespace velmora::sptools {
 
 /// The pieces between separators, the one after the last included; what lies beyond `max` pieces is dropped.
-/// The empty text and a single blank have no pieces. The empty separator gives the bytes. A `max` below 1 is none.
+/// The empty text and a single blank have no pieces. The empty separator gives the bytes. A `max` below 1 is
+/// none.
 std::vector<std::string> splitString(std::string_view text, std::string_view separator, int max = 0);
 /// Never drops text: the last of `max` pieces holds the rest. Only the empty separator gives no pieces.
-std::vector<std::string> split(std::string_view separator, std::string_view text, std::optional<int> max = {});
+std::vector<std::string> split(std::string_view separator, std::string_view text,
+                               std::optional<int> max = {});
 /// The pieces between the matches of a regular expression, empty ones included.
 std::vector<std::string> splitAtPattern(std::string_view text, const std::string& pattern);
 

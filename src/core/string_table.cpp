@@ -17,7 +17,8 @@ std::string fill(std::string_view text, const NamedValues& values) {
     std::string filled;
     for (auto close = text.find('}'); close != text.npos; close = text.find('}')) {
         const auto open = text.rfind('{', close);
-        const auto found = open == text.npos ? values.end() : values.find(text.substr(open + 1, close - open - 1));
+        const auto found =
+            open == text.npos ? values.end() : values.find(text.substr(open + 1, close - open - 1));
         if (found == values.end() || found->second.isNone()) {
             filled.append(text.substr(0, close + 1));
         } else {

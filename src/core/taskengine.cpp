@@ -33,7 +33,8 @@ struct Task::State {
     }
 
     bool isCycleOver() const {
-        // The clock stands still within a frame, yet a cycle of no length is over by the time it is looked at.
+        // The clock stands still within a frame, yet a cycle of no length is over by the time it is looked
+        // at.
         if (spec.spendTime <= Millis::zero()) return elapsed() > -TOLERANCE;
         return elapsed() > spec.spendTime + TOLERANCE;
     }
@@ -79,7 +80,8 @@ void Task::setSpendTime(Millis time) const {
 }
 
 void Task::set(double seconds) const {
-    if (const auto task = state.lock()) task->startAt(task->clock->now() - std::chrono::duration<double>(seconds));
+    if (const auto task = state.lock())
+        task->startAt(task->clock->now() - std::chrono::duration<double>(seconds));
 }
 
 void Task::restart() const {
@@ -120,7 +122,8 @@ void Task::resume() const {
 Millis Task::getTotalTime() const {
     const auto task = state.lock();
     if (!task) return {};
-    return Millis(std::floor((task->clock->now() - task->totalBeginTime - task->totalPausedTime + TOLERANCE).count()));
+    return Millis(
+        std::floor((task->clock->now() - task->totalBeginTime - task->totalPausedTime + TOLERANCE).count()));
 }
 
 TaskEngine::TaskEngine(Scheduler& scheduler) : lifetime(scheduler) {
@@ -128,8 +131,8 @@ TaskEngine::TaskEngine(Scheduler& scheduler) : lifetime(scheduler) {
 }
 
 Task TaskEngine::addTask(const Lifetime& owner, TaskSpec spec) {
-    const auto task = std::make_shared<Task::State>(
-        Task::State{.clock = &lifetime, .ticket = Ticket(owner.watch()), .id = taskCount++, .spec = std::move(spec)});
+    const auto task = std::make_shared<Task::State>(Task::State{
+        .clock = &lifetime, .ticket = Ticket(owner.watch()), .id = taskCount++, .spec = std::move(spec)});
     task->beginTime = task->spec.beginTime.value_or(lifetime.now());
     task->totalBeginTime = task->spec.totalBeginTime.value_or(task->beginTime);
     tasks.push_back(task);
@@ -148,7 +151,8 @@ int TaskEngine::getActualTaskCount() const {
 }
 
 int TaskEngine::liveTaskCount() const {
-    return static_cast<int>(std::ranges::count_if(tasks, [](const auto& task) { return task->ticket.isPending(); }));
+    return static_cast<int>(
+        std::ranges::count_if(tasks, [](const auto& task) { return task->ticket.isPending(); }));
 }
 
 void TaskEngine::runFrame() {

@@ -21,14 +21,15 @@ void resetByLang(const StringTable& mgr_lang, Group& layout, const std::string& 
     plain->isVisible = !variant->isVisible;
 }
 
-std::shared_ptr<const ImageSheet> SheetBuffer::newImageSheetBuffer(const std::string& file, const Json& options) {
+std::shared_ptr<const ImageSheet> SheetBuffer::newImageSheetBuffer(const std::string& file,
+                                                                   const Json& options) {
     auto& sheet = sheets[file];
     if (!sheet) sheet = std::make_shared<const ImageSheet>(loadImageSheet(textures, file, options));
     return sheet;
 }
 
-int TransList::newTrans(DisplayObject& target, std::vector<TransitionStep> steps, std::function<void()> onDone,
-                        bool loop) {
+int TransList::newTrans(DisplayObject& target, std::vector<TransitionStep> steps,
+                        std::function<void()> onDone, bool loop) {
     handles.push_back(transitionSP::to(target, std::move(steps), std::move(onDone), loop));
     return static_cast<int>(handles.size());
 }

@@ -14,8 +14,8 @@ namespace velmora::tinyutils {
 /// The object's position plus those of all its groups; neither scale nor rotation is applied.
 Point getRealPos(const DisplayObject& object);
 
-/// Of the elements `id` and `id`_`lang`, shows the second when `lang` is the current language and else the first.
-/// Does nothing unless the layout has both. An empty `lang` is the current language.
+/// Of the elements `id` and `id`_`lang`, shows the second when `lang` is the current language and else the
+/// first. Does nothing unless the layout has both. An empty `lang` is the current language.
 void resetByLang(const StringTable& mgr_lang, Group& layout, const std::string& id, std::string lang = "");
 
 /// Image sheets by file, each made once.

@@ -8,7 +8,8 @@ namespace velmora::tinyutils {
 
 std::vector<double> listconver2num(const std::vector<Value>& list) {
     std::vector<double> numbers;
-    std::ranges::transform(list, std::back_inserter(numbers), [](const Value& value) { return value.toNumber(); });
+    std::ranges::transform(list, std::back_inserter(numbers),
+                           [](const Value& value) { return value.toNumber(); });
     return numbers;
 }
 

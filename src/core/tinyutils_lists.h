@@ -23,7 +23,8 @@ bool isExistsInTable(const Elements& list, const Element& value) {
 /// True when the lists are as long as each other and every element of `a` is somewhere in `b`.
 template <typename Elements>
 bool compareTable(const Elements& a, const Elements& b) {
-    return std::size(a) == std::size(b) && std::ranges::all_of(a, [&](const auto& v) { return isInTable(b, v); });
+    return std::size(a) == std::size(b) &&
+           std::ranges::all_of(a, [&](const auto& v) { return isInTable(b, v); });
 }
 
 /// A copy that shares nothing with its source, as any copy of a JSON value, a pipe table or a record does.
@@ -48,7 +49,9 @@ public:
     explicit List(Data initial = {}) : data(initial ? std::move(initial) : fresh()) {}
 
     int count() const { return static_cast<int>(data->size()); }
-    std::optional<Element> value(int i) const { return has(i) ? std::optional((*data)[i - 1]) : std::nullopt; }
+    std::optional<Element> value(int i) const {
+        return has(i) ? std::optional((*data)[i - 1]) : std::nullopt;
+    }
     /// -1 when it is not there.
     int indexOf(const Element& element) const {
         const auto found = std::ranges::find(*data, element);

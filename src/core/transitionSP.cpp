@@ -44,8 +44,8 @@ Ticket Transition::tween() const {
     return running ? running->tween : Ticket();
 }
 
-Transition transitionSP::to(DisplayObject& target, std::vector<TransitionStep> steps, std::function<void()> onDone,
-                            bool loop) {
+Transition transitionSP::to(DisplayObject& target, std::vector<TransitionStep> steps,
+                            std::function<void()> onDone, bool loop) {
     std::vector<TargetedStep> onTarget;
     onTarget.reserve(steps.size());
     for (TransitionStep& step : steps) {

@@ -17,7 +17,8 @@ struct TargetedStep {
     std::optional<Handle<DisplayObject>> target;
 };
 
-/// A handle to a tween sequence. It is safe to keep after the sequence has ended; dropping it cancels nothing.
+/// A handle to a tween sequence. It is safe to keep after the sequence has ended; dropping it cancels
+/// nothing.
 class Transition {
 public:
     struct Chain;
@@ -32,15 +33,16 @@ private:
     std::weak_ptr<Chain> chain;
 };
 
-/// Plays tweens one after another. A sequence ends, without its callback, when an object that it moves is removed.
+/// Plays tweens one after another. A sequence ends, without its callback, when an object that it moves is
+/// removed.
 namespace transitionSP {
 
 /// Leading steps of time 0 have been applied when this returns. A loop never calls `onDone`.
 Transition to(DisplayObject& target, std::vector<TransitionStep> steps, std::function<void()> onDone = {},
               bool loop = false);
 /// The same, for steps that name objects of their own.
-Transition toTargets(DisplayObject& target, std::vector<TargetedStep> steps, std::function<void()> onDone = {},
-                     bool loop = false);
+Transition toTargets(DisplayObject& target, std::vector<TargetedStep> steps,
+                     std::function<void()> onDone = {}, bool loop = false);
 
 /// Leaves the object where it is; no later step runs, and neither does `onDone`.
 void cancel(const Transition& handle);

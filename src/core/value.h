@@ -16,8 +16,7 @@ public:
     Value() = default;
     Value(std::nullopt_t) {}
     template <typename Number>
-        requires std::is_arithmetic_v<Number>
-    Value(Number number) {
+    requires std::is_arithmetic_v<Number> Value(Number number) {
         if constexpr (std::is_same_v<Number, bool>) {
             held = number;
         } else {

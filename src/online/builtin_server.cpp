@@ -11,7 +11,14 @@ namespace {
 /// Leaves room, within a file system's 255 bytes, for the suffix of a file that is being written.
 constexpr std::size_t LONGEST_FILE_NAME = 240;
 
-enum Status { OK = 200, BAD_REQUEST = 400, FORBIDDEN = 403, NOT_FOUND = 404, BAD_METHOD = 405, SERVER_ERROR = 500 };
+enum Status {
+    OK = 200,
+    BAD_REQUEST = 400,
+    FORBIDDEN = 403,
+    NOT_FOUND = 404,
+    BAD_METHOD = 405,
+    SERVER_ERROR = 500
+};
 
 WebResponse answer(Status status, std::string body) {
     return {.status = status, .body = std::move(body)};
@@ -44,7 +51,8 @@ WebResponse BuiltinServer::handle(const WebRequest& request) const {
     if (path == CloudTransport::UPLOAD_PATH) {
         return isPost ? storeCopy(query, request.body) : answer(BAD_METHOD, "use POST");
     }
-    if (path == CloudTransport::DOWNLOAD_PATH) return isPost ? fetchCopy(query) : answer(BAD_METHOD, "use POST");
+    if (path == CloudTransport::DOWNLOAD_PATH)
+        return isPost ? fetchCopy(query) : answer(BAD_METHOD, "use POST");
     return answer(NOT_FOUND, "no such path");
 }
 

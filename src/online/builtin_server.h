@@ -8,7 +8,8 @@ namespace velmora {
 /// It keeps one cloud copy for each application and player.
 class BuiltinServer {
 public:
-    BuiltinServer(Path folder, std::string password) : folder(std::move(folder)), password(std::move(password)) {}
+    BuiltinServer(Path folder, std::string password)
+        : folder(std::move(folder)), password(std::move(password)) {}
 
     /// The request's address may be whole or begin at its path; the host is not looked at.
     WebResponse handle(const WebRequest& request) const;

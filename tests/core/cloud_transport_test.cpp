@@ -23,14 +23,16 @@ protected:
 
     UploadResult upload() {
         std::optional<UploadResult> result;
-        cloud->uploadSettings(lifetime, "7", "a&b 菇", [&](const UploadResult& ended) { result = ended; }, true);
+        cloud->uploadSettings(
+            lifetime, "7", "a&b 菇", [&](const UploadResult& ended) { result = ended; }, true);
         waitUntil([&] { return result.has_value(); });
         return result.value();
     }
 
     DownloadResult download() {
         std::optional<DownloadResult> result;
-        cloud->downloadSettings(lifetime, "7", "a&b", [&](DownloadResult ended, const WebResponse&) { result = ended; });
+        cloud->downloadSettings(lifetime, "7", "a&b",
+                                [&](DownloadResult ended, const WebResponse&) { result = ended; });
         waitUntil([&] { return result.has_value(); });
         return result.value();
     }
@@ -96,7 +98,8 @@ TEST(CloudThrottle, HoldsUnforcedUploadsForThirtySeconds) {
     int calls = 0;
     const auto uploadAfter = [&](Millis pause, bool force = false, const char* gcid = "p") {
         rig.clock.advance(pause);
-        return rig.core.cloud.uploadSettings(rig.lifetime, "7", gcid, [&](const UploadResult&) { ++calls; }, force);
+        return rig.core.cloud.uploadSettings(
+            rig.lifetime, "7", gcid, [&](const UploadResult&) { ++calls; }, force);
     };
     EXPECT_TRUE(uploadAfter(0s));
     EXPECT_FALSE(uploadAfter(10s));

@@ -13,18 +13,19 @@ using testing::ElementsAre;
 using namespace tinyutils;
 
 TEST(Number, ReadsOnlyATextThatIsOneNumberInFull) {
-    const std::map<std::string, double> numbers{{"12", 12},    {"-3", -3},   {"+.5", 0.5},  {"5.", 5},
+    const std::map<std::string, double> numbers{{"12", 12},    {"-3", -3},   {"+.5", 0.5}, {"5.", 5},
                                                 {"1e3", 1000}, {"0x1A", 26}, {"-0X1", -1}, {" \t7 \n", 7}};
     for (const auto& [text, number] : numbers) {
         EXPECT_EQ(textToNumber(text), number) << text;
     }
-    for (const char* text : {"", " ", "7a", "1,000", "1 2", "--1", "- 1", ".", "1e", "0x", "0x1.8", "inf", "nan", "1e999"}) {
+    for (const char* text :
+         {"", " ", "7a", "1,000", "1 2", "--1", "- 1", ".", "1e", "0x", "0x1.8", "inf", "nan", "1e999"}) {
         EXPECT_EQ(textToNumber(text), std::nullopt) << text;
     }
 }
 
 TEST(Number, WritesFourteenDigitsAtMost) {
-    const std::map<std::string, double> texts{{"3", 3},          {"2.5", 2.5}, {"1e+15", 1e15},
+    const std::map<std::string, double> texts{{"3", 3},           {"2.5", 2.5}, {"1e+15", 1e15},
                                               {"0.3", 0.1 + 0.2}, {"0", -0.0},  {"1800000000", 18e8}};
     for (const auto& [text, number] : texts) {
         EXPECT_EQ(numberToText(number), text);
@@ -43,7 +44,8 @@ TEST(Json, RefusesWhatIsBrokenOrTooDeep) {
     EXPECT_FALSE(json::decode(""));
     EXPECT_FALSE(json::decode("{"));
     EXPECT_FALSE(json::decode(std::string(200'000, '[') + std::string(200'000, ']')));
-    EXPECT_TRUE(json::decode("[\"\\\"" + std::string(500, '[') + "\"]")) << "brackets in a string are no depth";
+    EXPECT_TRUE(json::decode("[\"\\\"" + std::string(500, '[') + "\"]"))
+        << "brackets in a string are no depth";
 }
 
 TEST(Json, SurvivesAByteOrderMarkAndBytesThatAreNotUtf8) {

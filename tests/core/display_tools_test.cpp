@@ -67,7 +67,8 @@ TEST_F(DisplayToolsTest, BuiltButtonsReleaseOnlyInsideAndNotAfterADrag) {
     writeResource("lang/lang_default.jsn", R"({"UI.go": "Go"})");
     start();
     std::vector<std::string> events;
-    const auto newButton = [&](Group& group, const WidgetDescriptor& descriptor, const WidgetHandler& onEvent) {
+    const auto newButton = [&](Group& group, const WidgetDescriptor& descriptor,
+                               const WidgetHandler& onEvent) {
         events.push_back("built " + descriptor.text);
         Widget& button = group.add<Widget>();
         button.add<RectShape>(Rect{0, 0, 40, 40});
@@ -93,8 +94,8 @@ TEST_F(DisplayToolsTest, BuiltButtonsReleaseOnlyInsideAndNotAfterADrag) {
     press(0, 41);
     press(1, 13);
     EXPECT_FALSE(press(1, 12));
-    EXPECT_THAT(events, ElementsAre("built Go", "built plain", "press a", "release a", "press a", "press c", "press c",
-                                    "release c"));
+    EXPECT_THAT(events, ElementsAre("built Go", "built plain", "press a", "release a", "press a", "press c",
+                                    "press c", "release c"));
 }
 
 TEST_F(DisplayToolsTest, ReviewPromptComesEveryFewCallsUntilRated) {

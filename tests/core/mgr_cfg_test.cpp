@@ -14,12 +14,16 @@ using testing::Not;
 using ConfigurationTest = CoreFixture;
 
 TEST_F(ConfigurationTest, TakesTheStoresColumnFromAPlainOrScrambledFile) {
-    const std::string plain = "\xEF\xBB\xBF" R"({
+    const std::string plain =
+        "\xEF\xBB\xBF"
+        R"({
         "version": {"apple": "", "google": "A", "default": "B", "type": "string"},
         "debug": {"apple": "TRUE", "google": "yes", "default": "false", "type": "Bool"},
         "ver": {"apple": "", "google": "", "default": 109, "type": "number"}})";
     const std::tuple<std::string, std::string, std::string, bool> cases[] = {
-        {"iPhone OS", "apple", "B", true}, {"Android", "google", "A", false}, {"Linux", "default", "B", false}};
+        {"iPhone OS", "apple", "B", true},
+        {"Android", "google", "A", false},
+        {"Linux", "default", "B", false}};
     for (const std::string& stored : {plain, enc::toStored(plain)}) {
         writeResource("dat/cfgex.jsn", stored);
         for (const auto& [platform, store, version, debug] : cases) {
@@ -49,7 +53,9 @@ TEST_F(ConfigurationTest, OnlyASimulatorPretendsToBeIos) {
 }
 
 TEST(SafeCall, OnlyTheConfigurationsOwnCatches) {
-    const std::function<int(int)> half = [](int n) { return n % 2 ? throw std::runtime_error("odd") : n / 2; };
+    const std::function<int(int)> half = [](int n) {
+        return n % 2 ? throw std::runtime_error("odd") : n / 2;
+    };
     int failures = 0;
     const auto count = [&] { ++failures; };
     EXPECT_EQ(mgr_cfg::safe_call("half", count, half, 4), 2);
@@ -84,8 +90,9 @@ TEST_F(LogTest, ErrorsNameTheirLineAndAnnounceTheirFileOnce) {
     core->log.error({"a", std::nullopt, 3, std::nullopt});
     core->log.error({true, Json{{"k", "v"}}});
 
-    EXPECT_THAT(console.str(), testing::StartsWith(fmt::format(
-                                   "\nmgr_cfg_test.cpp\nLine{}: a\tnone\t3\t\nLine{}: true\ttable", line, line + 1)));
+    EXPECT_THAT(console.str(),
+                testing::StartsWith(fmt::format(
+                    "\nmgr_cfg_test.cpp\nLine{}: a\tnone\t3\t\nLine{}: true\ttable", line, line + 1)));
     EXPECT_THAT(readFile(document("error.log")).value(),
                 MatchesRegex("... ... .. ..:..:.. .... Line:[0-9]+: a\tnone\t3\t\r\n.*=> \"v\".*\t\r\n"));
 }
@@ -95,7 +102,8 @@ TEST_F(LogTest, DebugLogStartsAfreshAndLivesInDownloadsOnAndroid) {
     replaceFile(document("debug.log"), "old");
     start();
     core->log.debug({"unheard"});
-    EXPECT_THAT(readFile(document("debug.log")).value(), MatchesRegex("logstart:... ... .. ..:..:.. ....\r\n"));
+    EXPECT_THAT(readFile(document("debug.log")).value(),
+                MatchesRegex("logstart:... ... .. ..:..:.. ....\r\n"));
 
     device.facts.platformName = "Android";
     EXPECT_EQ(core->log.errorLogPath(), "/sdcard/Download/Velmora.error.log");

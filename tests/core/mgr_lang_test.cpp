@@ -24,12 +24,13 @@ protected:
 };
 
 TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {
-    const std::pair<std::string, std::string> cases[] = {{"", "Hello"},   {"de", "Hello"},       {"zh-CN", "简"},
-                                                         {"中文", "简"}, {"zh-Hant_TW", "繁"}, {"zh-TW", "繁"}};
-    for (const auto& [device, hello] : cases) {
-        device.facts.language = device;
+    const std::pair<std::string, std::string> cases[] = {{"", "Hello"},        {"de", "Hello"},
+                                                         {"zh-CN", "简"},      {"中文", "简"},
+                                                         {"zh-Hant_TW", "繁"}, {"zh-TW", "繁"}};
+    for (const auto& [name, hello] : cases) {
+        device.facts.language = name;
         start();
-        EXPECT_EQ(lang().getString("hello"), hello) << device;
+        EXPECT_EQ(lang().getString("hello"), hello) << name;
     }
     choose("en");
     EXPECT_EQ(lang().getString("hello"), "Hello");
@@ -72,7 +73,8 @@ TEST_F(LanguageTest, AlternateManagerLayersFourTables) {
     core->mgr_settings.set("lang", "zh-Hant-HK");
     AlternateLanguageManager other(engine, core->mgr_settings, core->mgr_res);
     other.init();
-    EXPECT_EQ(other.getString("a") + other.getString("b") + other.getString("c") + other.getString("d"), "1234");
+    EXPECT_EQ(other.getString("a") + other.getString("b") + other.getString("c") + other.getString("d"),
+              "1234");
 }
 
 TEST_F(LanguageTest, LayoutShowsTheCurrentLanguagesVariant) {

@@ -28,7 +28,7 @@ TEST_F(ResourceTest, ReadsPlainAndScrambledJsonAndNothingOutside) {
 }
 
 TEST_F(ResourceTest, TextureStaysLoadedUntilTheCacheIsCleared) {
-    writeImage("res/images/coin.png", {8, 6});
+    writeImage("res/images/coin.png", Size{8, 6});
     start();
     console.str("");
     for (int i = 0; i < 2; ++i) {
@@ -50,7 +50,7 @@ TEST_F(ResourceTest, TextureStaysLoadedUntilTheCacheIsCleared) {
 TEST_F(ResourceTest, SheetFrameComesFromTheCurrentLanguagesImage) {
     writeResource("images/words_.jsn", R"({"names": {"go": 2, "stray": 3}, "options": {"frames": [
         {"x": 0, "y": 0, "width": 4, "height": 4}, {"x": 4, "y": 1, "width": 6, "height": 3}]}})");
-    writeImage("res/images/words_zh_t.png", {12, 4});
+    writeImage("res/images/words_zh_t.png", Size{12, 4});
     device.facts.language = "zh-TW";
     start();
     EXPECT_EQ(core->mgr_res.picture("images/words_.jsn", "go").area, (Rect{4, 1, 6, 3}));
@@ -59,11 +59,12 @@ TEST_F(ResourceTest, SheetFrameComesFromTheCurrentLanguagesImage) {
     core->mgr_settings.set("lang", "en");
     core->mgr_lang.init();
     EXPECT_FALSE(core->mgr_res.picture("images/words_.jsn", "go"));
-    EXPECT_THAT(engine.missing.all(), ElementsAre("frame: stray of images/words_.jsn", "image: res/images/words_en.png"));
+    EXPECT_THAT(engine.missing.all(),
+                ElementsAre("frame: stray of images/words_.jsn", "image: res/images/words_en.png"));
 }
 
 TEST_F(ResourceTest, BufferedSheetKeepsItsFirstOptions) {
-    writeImage("res/grid.png", {8, 8});
+    writeImage("res/grid.png", Size{8, 8});
     tinyutils::SheetBuffer buffer(display.textures);
     buffer.newImageSheetBuffer("res/grid.png", {{"width", 4}, {"height", 4}, {"numFrames", 3}});
     EXPECT_EQ(buffer.newImageSheetBuffer("res/grid.png", {})->frame(3).area, (Rect{0, 4, 4, 4}));

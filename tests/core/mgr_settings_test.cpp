@@ -24,7 +24,8 @@ protected:
 TEST_F(SettingsTest, FirstStartWritesTheStoredForm) {
     Core fresh(engine);
     fresh.mgr_settings.init();
-    EXPECT_EQ(readFile(file()), "{\"key\":\"" + device.facts.deviceId + "\",\r\n\"launchTimes\":1,\r\n\"sync_ver\":1}");
+    EXPECT_EQ(readFile(file()),
+              "{\"key\":\"" + device.facts.deviceId + "\",\r\n\"launchTimes\":1,\r\n\"sync_ver\":1}");
 }
 
 TEST_F(SettingsTest, ValuesSurviveARestartScrambledUnlessDebugging) {
@@ -53,8 +54,9 @@ TEST_F(SettingsTest, ValuesSurviveARestartScrambledUnlessDebugging) {
 TEST_F(SettingsTest, GettersConvert) {
     start();
     const std::tuple<Value, double, bool, std::string> cases[] = {
-        {{}, 0, false, ""},     {2, 2, true, "2"},          {-1, -1, false, "-1"},       {"12", 12, false, "12"},
-        {true, 0, true, "true"}, {"True", 0, true, "True"}, {"tRuE", 0, false, "tRuE"}, {NAN, 0, false, "0"}};
+        {{}, 0, false, ""},         {2, 2, true, "2"},       {-1, -1, false, "-1"},
+        {"12", 12, false, "12"},    {true, 0, true, "true"}, {"True", 0, true, "True"},
+        {"tRuE", 0, false, "tRuE"}, {NAN, 0, false, "0"}};
     for (const auto& [value, number, flag, text] : cases) {
         settings().set("k", value);
         EXPECT_EQ(std::tuple(settings().getInt("k"), settings().getBool("k"), settings().getStr("k")),

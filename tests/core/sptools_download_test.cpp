@@ -46,20 +46,23 @@ protected:
     }
 
     ServerReply restFrom(std::size_t offset) const {
-        return {206, content.substr(offset), {{"Content-Range", fmt::format("bytes {}-69999/70000", offset)}}};
+        return {
+            206, content.substr(offset), {{"Content-Range", fmt::format("bytes {}-69999/70000", offset)}}};
     }
 
     /// Runs a download to its end, and a little longer to see that it ends only once.
     std::string download(std::string url = "http://example.com/pack.bin", std::string filename = "pack.bin") {
         std::string outcome;
         Host host{directories(), console, clock, device, web, tcp, engine.host.images, engine.host.glyphs};
-        httpDownload(lifetime, host,
-                     {.url = std::move(url),
-                      .filename = std::move(filename),
-                      .onHeader = [&](const HeaderMap& map) { header = map; },
-                      .onProgress = [&](auto held, auto total) { progress.push_back(fmt::format("{}/{}", held, total)); },
-                      .onFinished = [&] { outcome += "finished"; },
-                      .onError = [&] { outcome += "error"; }});
+        httpDownload(
+            lifetime, host,
+            {.url = std::move(url),
+             .filename = std::move(filename),
+             .onHeader = [&](const HeaderMap& map) { header = map; },
+             .onProgress = [&](auto held,
+                               auto total) { progress.push_back(fmt::format("{}/{}", held, total)); },
+             .onFinished = [&] { outcome += "finished"; },
+             .onError = [&] { outcome += "error"; }});
         waitUntil([&] { return !outcome.empty(); });
         wait(1s);
         return outcome;
@@ -83,8 +86,10 @@ TEST_F(DownloadTest, FetchesInBlocks) {
     EXPECT_THAT(tcp.asked, ElementsAre("example.com:80"));
     EXPECT_EQ(server->requests()[0].url, "http://example.com/pack.bin");
     EXPECT_FALSE(server->requests()[0].headers.contains("Range"));
-    EXPECT_THAT(header, testing::IsSupersetOf(HeaderMap{
-                            {"ResultCode", "200"}, {"HTTP/1.1", "200"}, {"Content-Length", 70000}, {"Date", " Mon 12"}}));
+    EXPECT_THAT(
+        header,
+        testing::IsSupersetOf(HeaderMap{
+            {"ResultCode", "200"}, {"HTTP/1.1", "200"}, {"Content-Length", 70000}, {"Date", " Mon 12"}}));
 }
 
 TEST_F(DownloadTest, ResumesBehindTheLastWholeBlockAfterADropOrAStall) {

@@ -20,7 +20,8 @@ protected:
 
     /// A task that notes the frames on which its cycles end.
     Task timed(Millis spendTime, int loop) {
-        return te.addTask(owner, {.spendTime = spendTime, .loop = loop, .onEnded = [this] { ends.push_back(frame); }});
+        return te.addTask(
+            owner, {.spendTime = spendTime, .loop = loop, .onEnded = [this] { ends.push_back(frame); }});
     }
 
     Task eachFrame(std::function<void()> action) {
@@ -36,10 +37,11 @@ protected:
 
 TEST_F(TaskTest, ProgressReachesTheFullTimeBeforeTheEnd) {
     std::string calls;
-    te.addTask(owner, {.spendTime = 40ms,
-                       .onBegan = [&] { calls += "began "; },
-                       .onProgressing = [&](Millis done, Millis) { calls += fmt::format("{:.0f} ", done.count()); },
-                       .onEnded = [&] { calls += "ended"; }});
+    te.addTask(owner,
+               {.spendTime = 40ms,
+                .onBegan = [&] { calls += "began "; },
+                .onProgressing = [&](Millis done, Millis) { calls += fmt::format("{:.0f} ", done.count()); },
+                .onEnded = [&] { calls += "ended"; }});
     EXPECT_EQ(calls, "began ");
     frames(9);
     EXPECT_EQ(calls, "began 17 33 40 ended");

@@ -36,8 +36,9 @@ TEST(Split, SplitKeepsTheRestInItsLastPiece) {
 }
 
 TEST(Format, GroupsThousands) {
-    const std::map<double, std::string> cases{
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1000000.9, "1,000,000"}, {-0.5, "-1"}, {-100000, "-100,000"}};
+    const std::map<double, std::string> cases{{0, "0"},        {999, "999"},
+                                              {1000, "1,000"}, {1000000.9, "1,000,000"},
+                                              {-0.5, "-1"},    {-100000, "-100,000"}};
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(formatNumber(number), text);
     }
@@ -45,8 +46,8 @@ TEST(Format, GroupsThousands) {
 }
 
 TEST(Format, RanksInEnglish) {
-    const std::map<int, std::string> cases{{0, "-"},     {1, "1st"},     {2, "2nd"},     {3, "3rd"},
-                                           {12, "12th"}, {21, "21st"},   {111, "111th"}, {1013, "1,013th"},
+    const std::map<int, std::string> cases{{0, "-"},     {1, "1st"},       {2, "2nd"},     {3, "3rd"},
+                                           {12, "12th"}, {21, "21st"},     {111, "111th"}, {1013, "1,013th"},
                                            {24, "24th"}, {1002, "1,002nd"}};
     for (const auto& [rank, text] : cases) {
         EXPECT_EQ(formatRanking(rank, true), text);

@@ -8,8 +8,9 @@ namespace {
 using testing::ElementsAre;
 
 TEST(TimeText, LeavesOutEmptyPartsAndNegativeTimes) {
-    const std::map<double, std::string> cases{{3725, "1h2m5s"}, {90061, "1d 1h1m1s"}, {86400, "1d "}, {60.9, "1m"},
-                                              {0.5, ""},        {-1, ""},             {-90061, ""}};
+    const std::map<double, std::string> cases{
+        {3725, "1h2m5s"}, {90061, "1d 1h1m1s"}, {86400, "1d "}, {60.9, "1m"}, {0.5, ""},
+        {-1, ""},         {-90061, ""}};
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(getTimeStringBySec(seconds), text) << seconds;
     }

@@ -40,7 +40,8 @@ TEST_F(SequenceTest, OneThatTakesNoTimeEndsInsideTheCallAndNeverLoops) {
 
 TEST_F(SequenceTest, LoopRunsUntilCancelledAndStopsWhereItIs) {
     const Transition loop = transitionSP::to(
-        object, {{.time = 100ms, .x = 10, .delta = true}, {.time = 100ms, .y = 10, .delta = true}}, onDone, true);
+        object, {{.time = 100ms, .x = 10, .delta = true}, {.time = 100ms, .y = 10, .delta = true}}, onDone,
+        true);
     wait(350ms);
     transitionSP::cancel(loop);
     wait(1s);
@@ -52,7 +53,8 @@ TEST_F(SequenceTest, LoopRunsUntilCancelledAndStopsWhereItIs) {
 
 TEST_F(SequenceTest, DiesWithItsTargetEvenWhileMovingAnother) {
     Group& other = stage.add<Group>();
-    transitionSP::toTargets(object, {{{.time = 100ms, .x = 5}, other}, {{.time = 0ms, .y = 5}, other}}, onDone);
+    transitionSP::toTargets(object, {{{.time = 100ms, .x = 5}, other}, {{.time = 0ms, .y = 5}, other}},
+                            onDone);
     wait(50ms);
     object.removeSelf();
     wait(1s);

@@ -18,7 +18,8 @@ protected:
         return post("/cloud/sync.php?" + ids, std::move(body));
     }
     WebResponse fetch(const std::string& ids) const {
-        return post(fmt::format("/cloud/get.php?pswd={}&{}", percentEncode(build_settings::DOWNLOAD_PASSWORD), ids));
+        return post(
+            fmt::format("/cloud/get.php?pswd={}&{}", percentEncode(build_settings::DOWNLOAD_PASSWORD), ids));
     }
 
     ScratchFolder scratch;
@@ -27,9 +28,9 @@ protected:
 };
 
 TEST_F(BuiltinServerTest, KeepsTheLastCopyOfEachPairInsideItsFolder) {
-    const std::vector<std::string> pairs{"appid=1&gcid=p",         "appid=2&gcid=p",          "appid=1%2B&gcid=p",
-                                         "appid=1&gcid=%2Bp",      "appid=..&gcid=..",        "appid=1&gcid=p%00",
-                                         "appid=../..&gcid=%2Fx", "appid=1&gcid=..%2F..%2Fx"};
+    const std::vector<std::string> pairs{
+        "appid=1&gcid=p",   "appid=2&gcid=p",    "appid=1%2B&gcid=p",     "appid=1&gcid=%2Bp",
+        "appid=..&gcid=..", "appid=1&gcid=p%00", "appid=../..&gcid=%2Fx", "appid=1&gcid=..%2F..%2Fx"};
     for (const std::string& ids : pairs) {
         EXPECT_EQ(fetch(ids).status, 404) << ids;
         store(ids, "older");

@@ -13,7 +13,8 @@ inline void initServices(Core& core) {
 }
 
 /// A test platform with the core services started on it. `TestCore rig({.shippedResources = true})` has the
-/// game's own configuration and strings; without them every switch of `core.cfg` is off until the test sets it.
+/// game's own configuration and strings; without them every switch of `core.cfg` is off until the test sets
+/// it.
 class TestCore : public TestPlatform {
 public:
     explicit TestCore(const TestOptions& options = {}) : TestPlatform(options) { initServices(core); }
