@@ -3,7 +3,8 @@
 #include <string>
 
 #include "app/screen_list.h"
-#include "platform/engine.h"
+#include "core/core.h"
+#include "online/builtin_server.h"
 
 namespace velmora {
 
@@ -21,7 +22,17 @@ public:
     ~App();
 
     Engine engine;
+    Core core;
     ScreenList screens;
+
+private:
+    void setUpPlatform();
+    void initServices();
+    void defineScreens();
+    void listenToSystem();
+    void onAppEvent(AppEvent event);
+
+    BuiltinTransport transport;
 };
 
 }  // namespace velmora

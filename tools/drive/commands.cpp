@@ -7,8 +7,6 @@
 
 namespace velmora {
 
-using nlohmann::json;
-
 namespace {
 
 constexpr double LONGEST_WAIT = 1e9;
@@ -60,17 +58,17 @@ private:
 };
 
 /// Adds what it has to say to the answer.
-using Command = void (*)(Driver& driver, Words& words, json& answer);
+using Command = void (*)(Driver& driver, Words& words, Json& answer);
 
-void wait(Driver& driver, Words& words, json&) {
+void wait(Driver& driver, Words& words, Json&) {
     driver.wait(Millis(words.number("milliseconds", 0, LONGEST_WAIT)));
 }
 
-void skip(Driver& driver, Words& words, json&) {
+void skip(Driver& driver, Words& words, Json&) {
     driver.skip(std::chrono::duration<double>(words.number("seconds", -LONGEST_SKIP, LONGEST_SKIP)));
 }
 
-void tap(Driver& driver, Words& words, json&) {
+void tap(Driver& driver, Words& words, Json&) {
     const std::string id = words.word("an element id");
     std::optional<int> number;
     if (!words.isEmpty())
@@ -78,7 +76,7 @@ void tap(Driver& driver, Words& words, json&) {
     driver.tap(id, number);
 }
 
-void touch(Driver& driver, Words& words, json&) {
+void touch(Driver& driver, Words& words, Json&) {
     const auto phase = words.choice<TouchPhase>(
         "began, moved or ended",
         {{"began", TouchPhase::Began}, {"moved", TouchPhase::Moved}, {"ended", TouchPhase::Ended}});
@@ -87,28 +85,28 @@ void touch(Driver& driver, Words& words, json&) {
     driver.app.engine.touch(phase, {x, y});
 }
 
-void event(Driver& driver, Words& words, json&) {
+void event(Driver& driver, Words& words, Json&) {
     driver.app.engine.send(words.choice<AppEvent>(
         "suspend or resume", {{"suspend", AppEvent::Suspend}, {"resume", AppEvent::Resume}}));
 }
 
-void answerAlert(Driver& driver, Words& words, json&) {
+void answerAlert(Driver& driver, Words& words, Json&) {
     driver.answer(words.rest("a button's label"));
 }
 
-void screens(Driver& driver, Words&, json& answer) {
+void screens(Driver& driver, Words&, Json& answer) {
     answer["screens"] = driver.app.screens.names();
 }
 
-void open(Driver& driver, Words& words, json&) {
+void open(Driver& driver, Words& words, Json&) {
     driver.app.screens.open(words.word("a screen's name"));
 }
 
-void shot(Driver& driver, Words& words, json&) {
+void shot(Driver& driver, Words& words, Json&) {
     driver.shot(words.rest("a file name"));
 }
 
-void state(Driver& driver, Words&, json& answer) {
+void state(Driver& driver, Words&, Json& answer) {
     answer.update(driver.state());
 }
 
@@ -120,14 +118,14 @@ const std::map<std::string, Command> COMMANDS{
 }  // namespace
 
 std::string runCommand(Driver& driver, const std::string& line) {
-    json answer{{"ok", true}};
+    Json answer{{"ok", true}};
     try {
         Words words(line);
         words.choice("a command", COMMANDS)(driver, words, answer);
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
-    return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+    return json::encode(answer);
 }
 
 }  // namespace velmora

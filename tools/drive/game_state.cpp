@@ -4,24 +4,22 @@
 
 namespace velmora {
 
-using nlohmann::json;
-
 namespace {
 
 double rounded(double value) {
     return std::round(value * 100) / 100;
 }
 
-json nameOrNull(const std::string& name) {
-    return name.empty() ? json() : json(name);
+Json nameOrNull(const std::string& name) {
+    return name.empty() ? Json() : Json(name);
 }
 
-json describeElement(const DisplayObject& object) {
+Json describeElement(const DisplayObject& object) {
     const Rect box = object.contentBounds();
     const ElementFacts facts = object.describe();
     return {{"id", object.id},
             {"type", facts.type},
-            {"text", facts.text ? json(*facts.text) : json()},
+            {"text", facts.text ? Json(*facts.text) : Json()},
             {"x", rounded(box.x)},
             {"y", rounded(box.y)},
             {"w", rounded(box.width)},
@@ -29,14 +27,14 @@ json describeElement(const DisplayObject& object) {
             {"enabled", facts.enabled}};
 }
 
-json describeAlert(const Alert* alert) {
+Json describeAlert(const Alert* alert) {
     if (!alert) return nullptr;
     return {{"title", alert->title}, {"message", alert->message}, {"buttons", alert->buttons}};
 }
 
-json describeLive(App& app) {
+Json describeLive(App& app) {
     return {{"objects", app.engine.display.objectCount()},
-            {"tasks", 0},
+            {"tasks", app.core.te.liveTaskCount()},
             {"tweens", app.engine.scheduler.animationCount()},
             {"timers", app.engine.scheduler.timerCount()}};
 }
@@ -53,9 +51,9 @@ std::vector<DisplayObject*> visibleElements(Display& display) {
     return elements;
 }
 
-json describeState(App& app) {
+Json describeState(App& app) {
     Engine& engine = app.engine;
-    json elements = json::array();
+    Json elements = Json::array();
     for (const DisplayObject* object : visibleElements(engine.display)) {
         elements.push_back(describeElement(*object));
     }
@@ -64,7 +62,7 @@ json describeState(App& app) {
             {"alert", describeAlert(engine.systemUi.alert())},
             {"content", {rounded(engine.display.contentWidth()), rounded(engine.display.contentHeight())}},
             {"elements", std::move(elements)},
-            {"cells", json::array()},
+            {"cells", Json::array()},
             {"board", nullptr},
             {"live", describeLive(app)},
             {"missing", engine.missing.all()}};
