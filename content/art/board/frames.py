@@ -38,8 +38,11 @@ BOARDS = {
 
 def frame(width, height):
     """The wood round a grid of this size, whose top left corner is (0, 0)."""
-    grain = "".join(f"M{x} -8.5h{n}M{width - x} {height + 6.5}h{-n}" for x, n in ((40, 46), (96, 12), (210, 60)))
-    grain += "".join(f"M-8.5 {y}v{n}M{width + 7.5} {height - y}v{-n}" for y, n in ((56, 50), (190, 14), (214, 44)))
+    grain = ""
+    for start, end in ((0.12, 0.26), (0.29, 0.32), (0.62, 0.8)):
+        grain += f"M{width * start:g} -8H{width * end:g}M-8 {height * start:g}V{height * end:g}"
+        grain += f"M{width * (1 - start):g} {height + 6.5}H{width * (1 - end):g}"
+        grain += f"M{width + 7.5} {height * (1 - start):g}V{height * (1 - end):g}"
     inside = stroke(grain, WOOD.dark, 1, 0.55) + stroke("M-10.5 20V4Q-10.5-10.5 4-10.5H28", WHITE, 1.4, 0.4)
     wood = shaded(rect(-13, -13, width + 26, height + 26, 17), WOOD, (1.5, 3.5), inside)
     well = shaded(rect(-3, -3, width + 6, height + 6, 10), Tone(WELL, "#33223f"), (0, -2.5))
