@@ -75,7 +75,8 @@ def accompaniment(player, passages, eighths):
     lines += [f"%%MIDI control 7 {player.volume}", f"%%MIDI control 10 {player.pan}"]
     for index, (strain, *_) in enumerate(passages):
         for bar in strain.chords.split("|"):
-            lines.append((f"z{eighths}" if index in player.rests else play_bar(player, bar.split(), eighths)) + "|")
+            notes = f"z{eighths}" if index in player.rests else play_bar(player, bar.split(), eighths)
+            lines.append(notes + "|")
     return lines
 
 

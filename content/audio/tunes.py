@@ -36,10 +36,10 @@ def stroll():
         (MORNING_ANSWER, FLUTE, 92),
     ]
     band = [
-        Player(HARP, 78, "a b c b a c d c", 52, pan=44),
-        Player(BASS, 92, "r4 r2 f2", 36),
+        Player(HARP, 68, "a b c b a c d c", 52, pan=44),
+        Player(BASS, 84, "r4 r2 f2", 36),
         Player(SLOW_STRINGS, 48, "abc4 abc4", 55, pan=84, rests=(0, 1)),
-        Player(DRUMMER, 44, "z2 m m z2 m2", rests=(0, 2, 5)),
+        Player(DRUMMER, 100, "z2 m m z2 m2", rests=(0, 2, 5)),
     ]
     return arrange("G", 100, passages, band)
 
@@ -58,13 +58,14 @@ def hopscotch():
     question = Strain(opening + "dB GB d2 g2 | e2 g2 c2 z2", chords + "Gm | C7")
     answer = Strain(opening + "fd Bd ec Gc | f2 c2 F2 z2", chords + "Bb C | F")
     bridge = Strain(
-        "d3 f z2 b2 | g3 e z2 c2 | c3 e z2 a2 | f3 d z2 A2 | Bd gd Bd g2 | ce ge ce g2 | b2 ag d2 f2 | ez cz Bz Gz",
+        "d3 f z2 b2 | g3 e z2 c2 | c3 e z2 a2 | f3 d z2 A2 | "
+        "Bd gd Bd g2 | ce ge ce g2 | b2 ag d2 f2 | ez cz Bz Gz",
         "Bb | C | Am | Dm | Gm | C | Gm | C7",
     )
-    passages = [(question, MARIMBA, 120), (answer, MARIMBA, 120), (bridge, CLARINET, 84), (answer, MARIMBA, 120)]
+    passages = [(question, MARIMBA, 127), (answer, MARIMBA, 127), (bridge, CLARINET, 88), (answer, MARIMBA, 127)]
     band = [
-        Player(PIZZICATO, 66, "z2 abc2 z abc abc2", 55, pan=42),
-        Player(BASS, 96, "r2 z f r2 f2", 36),
+        Player(PIZZICATO, 72, "z2 abc2 z abc abc2", 55, pan=42),
+        Player(BASS, 72, "r2 z f r2 f2", 36),
         Player(GUITAR, 58, "z bc z bc z bc z bc", 55, pan=88, rests=(0,)),
         Player(DRUMMER, 58, "k m t m k m t m"),
     ]
@@ -78,16 +79,17 @@ def valley():
         "D | A | Bm | G | D | G | Em A | D",
     )
     vista = Strain(
-        "B3 c d2 g2 | e3 d c2 A2 | c3 d f2 a2 | f3 e d2 B2 | G2 B2 e3 g | f2 d2 A3 d | B2 d2 g2 f2 | e4 c2 A2",
+        "B3 c d2 g2 | e3 d c2 A2 | c3 d f2 a2 | f3 e d2 B2 | "
+        "G2 B2 e3 g | f2 d2 A3 d | B2 d2 g2 f2 | e4 c2 A2",
         "G | A | F#m | Bm | Em | D | G | A",
     )
     band = [
         Player(SLOW_STRINGS, 62, "abc4 abc4", 52, pan=80),
         Player(HARP, 78, "a b c d e d c b", 50, pan=40),
         Player(CELLO, 66, "r4 r4", 36),
-        Player(CELESTA, 52, "z4 z c d e", 74, pan=92, rests=(0,)),
+        Player(CELESTA, 84, "z4 z c d e", 74, pan=92, rests=(0,)),
     ]
-    return arrange("D", 84, [(theme, HORN, 100), (vista, FLUTE, 98), (theme, STRINGS, 104)], band)
+    return arrange("D", 84, [(theme, HORN, 92), (vista, FLUTE, 112), (theme, STRINGS, 72)], band)
 
 
 def curio():
@@ -104,7 +106,7 @@ def curio():
         "dg b2 g2 | a2 f2 d2 | Be g2 e2 | f2 d2 B2 | ce g2 c'2 | b3 g d2 | c2 =f2 a2 | f2 ^d2 B2",
         "G | D | Em | Bm | C | G | F | B7",
     )
-    passages = [(question, MUSIC_BOX, 112), (answer, MUSIC_BOX, 112), (wander, CELESTA, 108), (answer, MUSIC_BOX, 112)]
+    passages = [(question, MUSIC_BOX, 112), (answer, MUSIC_BOX, 112), (wander, CELESTA, 124), (answer, MUSIC_BOX, 112)]
     band = [
         Player(HARP, 66, "z2 abc2 abc2", 55, pan=46),
         Player(PIZZICATO, 80, "r2 z4", 40),
@@ -123,7 +125,7 @@ def clash():
         "f6 d2 | c4 A2 c2 | d3 B G2 B2 | A6 FA | B3 d f2 b2 | g3 e c2 g2 | a3 e ^c2 e2 | A^c eg e^c AG",
         "Bb | F | Gm | Dm | Bb | C | A | A7",
     )
-    passages = [(challenge, CLARINET, 100), (reply, TRUMPET, 92), (rally, STRINGS, 112), (reply, TRUMPET, 92)]
+    passages = [(challenge, CLARINET, 100), (reply, TRUMPET, 108), (rally, STRINGS, 56), (reply, TRUMPET, 108)]
     band = [
         Player(PIZZICATO, 72, "abc2 z abc z2 abc2", 53, pan=42),
         Player(PICKED_BASS, 84, "r r o r r r o f", 33),

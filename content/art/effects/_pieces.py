@@ -14,7 +14,7 @@ class Stamps:
         self._names = {}
 
     def __call__(self, drawing, size, x=0, y=0, **flips):
-        """A part that shows the drawing, cut to `size` (a pair, or one number) around its (0, 0), at (x, y)."""
+        """A part showing the drawing at (x, y), cut to `size` (a pair or a number) around its (0, 0)."""
         size = size if isinstance(size, tuple) else (size, size)
         if (drawing, size) not in self._names:
             self._names[drawing, size] = f"{self._prefix}_{len(self._names) + 1}"
@@ -25,6 +25,11 @@ class Stamps:
         """A `twinkle`, its radius rounded so that few pictures serve."""
         radius = round(radius)
         return self(twinkle(0, 0, radius, colour), 2 * radius + 2, x, y)
+
+    def glints(self, places, t):
+        """Twinkles that come and go in turn at the (x, y) places."""
+        ages = [(t - index / len(places)) % 1 for index in range(len(places))]
+        return [self.twinkle(x, y, 9 * pulse(age * 2.2)) for (x, y), age in zip(places, ages)]
 
     def star(self, x, y, radius, tone=GOLD):
         """A `gold_star`, its radius rounded likewise."""

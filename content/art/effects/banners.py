@@ -95,13 +95,11 @@ def dropping(t):
 
 def victory(stamp, arrival, t=0):
     """The cup between laurels."""
-    spread = 58 * ease_out(during(arrival, 0.3, 1))
+    spread = 50 * ease_out(during(arrival, 0.3, 1))
     wreath = [stamp(laurel(), (68, 102), side * spread, -8, flip_x=side < 0) for side in (-1, 1)]
     parts = (wreath if arrival > 0.4 else []) + ribbon(stamp, RED, 35) + [stamp(cup(), (92, 90), y=dropping(arrival) - 14)]
     glints = ((-24, -52), (88, -30), (20, -22), (-92, -18), (40, -54), (-48, -36))
-    for index, (x, y) in enumerate(glints if arrival == 1 else ()):
-        parts.append(stamp.twinkle(x, y, 9 * pulse((t - index / len(glints)) % 1 * 2)))
-    return parts
+    return parts + (stamp.glints(glints, t) if arrival == 1 else [])
 
 
 def cracked_shield():

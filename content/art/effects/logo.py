@@ -8,7 +8,7 @@ HONEY = Tone("#ffdf6e", "#f5a238")
 
 # "Velmora" on the baseline y = 0; the mushroom stands in for the "o".
 LETTERS = (
-    "M-146-60Q-134-34-125 0Q-114-34-102-62",
+    "M-143-60Q-130-34-120 0Q-110-34-100-62",
     "M-99-18L-70-21C-70-42-99-42-99-18C-99 0-81 3-71-4",
     "M-52-62V-10Q-52 0-45 0",
     "M-28 0V-35M-28-22C-26-39-7-40-7-22V0M-7-22C-5-39 14-40 14-22V0",
@@ -16,6 +16,8 @@ LETTERS = (
     "M145-35V-6Q145 0 149 0M145-18C145-41 115-41 115-18C115 6 145 6 145-18",
 )
 MUSHROOM_X = 50
+LATIN_GLINTS = ((-143, -38), (88, -14), (-54, -40), (146, -12))
+CHINESE_GLINTS = ((-116, -44), (34, -14), (-30, 2), (114, -40))
 
 GRASS_RADICAL = "M-33-29H33M-15-37V-22M15-37V-22"
 GRAIN = "M13-4Q2-1-13-1M-17 9H17M0-1V29M-1 10Q-7 20-18 25M1 10Q7 20 18 25"
@@ -80,7 +82,7 @@ def foliage(half_width):
 
 def latin_title():
     """The name over a vine."""
-    sprout = place(leaf(), -92, -72, 1.15, -30) + place(leaf(), -107, -75, 0.8, -115)
+    sprout = place(leaf(), -90, -72, 1.15, -30) + place(leaf(), -105, -75, 0.8, -115)
     little = place(mushroom(BLUE), -24, -39, 0.62, -8) + place(mushroom(VIOLET), -8, -39, 0.45, 12)
     return place(foliage(138), y=37) + place(sprout + little + word(), y=24)
 
@@ -104,20 +106,11 @@ def badge():
     return rim + clipped(scene, disc) + stroke(disc, width=2) + place(mascot(), -1, 33, 1.02)
 
 
-def title(stamp, drawing, size, glints, t):
-    """The logo, with glints that come and go in turn."""
-    parts = [stamp(drawing, size)]
-    for index, (x, y) in enumerate(glints):
-        parts.append(stamp.twinkle(x, y, 9 * pulse((t - index / len(glints)) % 1 * 2.5)))
-    return parts
-
-
 def declare(art):
     common = art.sprites("sprite_common")
     stamp = Stamps(common, "logo")
-    chinese, latin = chinese_title(), latin_title()
-    chinese_glints, latin_glints = ((-116, -44), (34, -14), (-30, 2), (114, -40)), ((-146, -38), (84, -34), (-54, -40), (146, -12))
-    common.animation("title", lambda t: title(stamp, chinese, (270, 120), chinese_glints, t), 36, ticks=2.5)
-    common.animation("title_en", lambda t: title(stamp, latin, (330, 120), latin_glints, t), 36, ticks=2.5)
+    chinese, latin = stamp(chinese_title(), (270, 120)), stamp(latin_title(), (330, 120))
+    common.animation("title", lambda t: [chinese, *stamp.glints(CHINESE_GLINTS, t)], 36, ticks=2.5)
+    common.animation("title_en", lambda t: [latin, *stamp.glints(LATIN_GLINTS, t)], 36, ticks=2.5)
     art.image("logo_icon", badge(), (110, 110))
     art.image("logo_text", place(word(), y=18.5, scale=0.66), (220, 56))

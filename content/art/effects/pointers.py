@@ -17,7 +17,8 @@ def loading(stamp, t):
 
 def arrow():
     """An arrow pointing down, 34 high."""
-    shape = "M-4-17H4Q7-17 7-14V-1H12Q15.5-1 13.5 2L2 15.5Q0 17.5-2 15.5L-13.5 2Q-15.5-1-12-1H-7V-14Q-7-17-4-17Z"
+    shape = "M-4-17H4Q7-17 7-14V-1H12Q15.5-1 13.5 2L2 15.5Q0 17.5-2 15.5"
+    shape += "L-13.5 2Q-15.5-1-12-1H-7V-14Q-7-17-4-17Z"
     return shaded(shape, GOLD, (3, 2), stroke("M-3.5-13V-2", WHITE, 2, 0.65))
 
 

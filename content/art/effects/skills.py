@@ -189,7 +189,9 @@ def root_snare(stamp, t):
     """Roots whip out of the earth and close in."""
     root = tendril(growth(t), WOOD, 7, ())
     mound = cloud([(x, 0, 6 - abs(x) / 9) for x in (-27, 27, -18, 18, -9, 9, 0)], SOIL)
-    roots = either_side(stamp, root, lerp(24, 15, during(t, 0.3, 0.5)))
+    rootlet = place(tendril(growth(t), tinted(WOOD, INK, 0.15), 7, (8,)), scale=(-0.8, 0.65))
+    grip = during(t, 0.3, 0.5)
+    roots = either_side(stamp, rootlet, 24) + either_side(stamp, root, lerp(20, 5, grip))
     return roots + [stamp(mound, (66, 18), y=FEET)]
 
 
