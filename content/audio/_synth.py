@@ -59,7 +59,9 @@ def hertz(note):
 
 def phrase(timbre, *notes, attack=0.004, decay=4):
     """Notes of (start in seconds, MIDI note, seconds), played with the partials `timbre`."""
-    played = [(start, 1, tone(hertz(note), seconds, None, timbre, attack, decay)) for start, note, seconds in notes]
+    played = [
+        (start, 1, tone(hertz(note), seconds, None, timbre, attack, decay)) for start, note, seconds in notes
+    ]
     return mix(*played)
 
 

@@ -25,7 +25,9 @@ def declare(audio):
     audio.sound("explode", thump(170, 0.35, 1100), level=0.5)
 
     whoosh = noise(0.4, 400, to=4500, attack=0.28, decay=0)
-    audio.sound("skillready", mix((0, 1, whoosh), (0, 0.2, tone(330, 0.4, to=1320, attack=0.25, decay=0))), level=0.8)
+    audio.sound(
+        "skillready", mix((0, 1, whoosh), (0, 0.2, tone(330, 0.4, to=1320, attack=0.25, decay=0))), level=0.8
+    )
     audio.sound("hit_2", mix((0, 1, thump(300, 0.2, 2600)), (0, 0.5, hammer_tap(520))))
 
     audio.sound("heal", run(PLUCK, (67, 71, 74, 79, 83), 0.07, 0.45), level=0.8)

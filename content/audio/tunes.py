@@ -3,7 +3,7 @@
 from _band import Player, Strain, arrange
 
 CELESTA, MUSIC_BOX, VIBRAPHONE, MARIMBA, GUITAR, BASS, PICKED_BASS = 8, 10, 11, 12, 24, 32, 33
-CELLO, PIZZICATO, HARP, STRINGS, SLOW_STRINGS, TRUMPET, HORN = 42, 45, 46, 48, 49, 56, 60
+CELLO, PIZZICATO, HARP, SLOW_STRINGS, TRUMPET, HORN = 42, 45, 46, 49, 56, 60
 CLARINET, FLUTE = 71, 73
 DRUMMER = None
 
@@ -46,7 +46,12 @@ def stroll():
 
 def porch():
     """The hub's tune again, slower, on a guitar."""
-    passages = [(MORNING, FLUTE, 88), (SHADE, CLARINET, 86), (MORNING_ANSWER, VIBRAPHONE, 104), (HILLTOP, FLUTE, 88)]
+    passages = [
+        (MORNING, FLUTE, 88),
+        (SHADE, CLARINET, 86),
+        (MORNING_ANSWER, VIBRAPHONE, 104),
+        (HILLTOP, FLUTE, 88),
+    ]
     band = [Player(GUITAR, 80, "a c bd2 a c bd2", 50, pan=48), Player(BASS, 92, "r4 r4", 36)]
     return arrange("G", 92, passages, band)
 
@@ -62,7 +67,12 @@ def hopscotch():
         "Bd gd Bd g2 | ce ge ce g2 | b2 ag d2 f2 | ez cz Bz Gz",
         "Bb | C | Am | Dm | Gm | C | Gm | C7",
     )
-    passages = [(question, MARIMBA, 127), (answer, MARIMBA, 127), (bridge, CLARINET, 88), (answer, MARIMBA, 127)]
+    passages = [
+        (question, MARIMBA, 127),
+        (answer, MARIMBA, 127),
+        (bridge, CLARINET, 88),
+        (answer, MARIMBA, 127),
+    ]
     band = [
         Player(PIZZICATO, 72, "z2 abc2 z abc abc2", 55, pan=42),
         Player(BASS, 72, "r2 z f r2 f2", 36),
@@ -89,7 +99,7 @@ def valley():
         Player(CELLO, 66, "r4 r4", 36),
         Player(CELESTA, 84, "z4 z c d e", 74, pan=92, rests=(0,)),
     ]
-    return arrange("D", 84, [(theme, HORN, 92), (vista, FLUTE, 112), (theme, STRINGS, 72)], band)
+    return arrange("D", 84, [(theme, HORN, 92), (vista, CLARINET, 108), (theme, FLUTE, 116)], band)
 
 
 def curio():
@@ -106,7 +116,12 @@ def curio():
         "dg b2 g2 | a2 f2 d2 | Be g2 e2 | f2 d2 B2 | ce g2 c'2 | b3 g d2 | c2 =f2 a2 | f2 ^d2 B2",
         "G | D | Em | Bm | C | G | F | B7",
     )
-    passages = [(question, MUSIC_BOX, 112), (answer, MUSIC_BOX, 112), (wander, CELESTA, 124), (answer, MUSIC_BOX, 112)]
+    passages = [
+        (question, MUSIC_BOX, 112),
+        (answer, MUSIC_BOX, 112),
+        (wander, CELESTA, 124),
+        (answer, MUSIC_BOX, 112),
+    ]
     band = [
         Player(HARP, 66, "z2 abc2 abc2", 55, pan=46),
         Player(PIZZICATO, 80, "r2 z4", 40),
@@ -125,7 +140,7 @@ def clash():
         "f6 d2 | c4 A2 c2 | d3 B G2 B2 | A6 FA | B3 d f2 b2 | g3 e c2 g2 | a3 e ^c2 e2 | A^c eg e^c AG",
         "Bb | F | Gm | Dm | Bb | C | A | A7",
     )
-    passages = [(challenge, CLARINET, 100), (reply, TRUMPET, 108), (rally, STRINGS, 56), (reply, TRUMPET, 108)]
+    passages = [(challenge, CLARINET, 100), (reply, TRUMPET, 108), (rally, HORN, 76), (reply, TRUMPET, 108)]
     band = [
         Player(PIZZICATO, 72, "abc2 z abc z2 abc2", 53, pan=42),
         Player(PICKED_BASS, 84, "r r o r r r o f", 33),
@@ -136,6 +151,13 @@ def clash():
 
 
 def declare(audio):
-    tunes = {"loop1": stroll, "map": porch, "loop2": hopscotch, "loop3": valley, "loop4": curio, "loop6": clash}
+    tunes = {
+        "loop1": stroll,
+        "map": porch,
+        "loop2": hopscotch,
+        "loop3": valley,
+        "loop4": curio,
+        "loop6": clash,
+    }
     for name, tune in tunes.items():
         audio.music(name, tune())

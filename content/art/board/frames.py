@@ -54,7 +54,9 @@ def block(variant):
     """A raised wooden block, 42 across, with moss on its top edge."""
     moss = "M-22-22H22V-13Q16-8 11-13Q6-5-1-12Q-6-9-10-13Q-16-6-22-12Z"
     grain = stroke("M-14-2H2M8-2h5M-8 5H13M-14 11h9", WOOD.dark, 1.1, 0.6)
-    moss = place(shaded(moss, Tone("#74b85a", "#4f9150"), (0, 1.8), width=1), scale=(-1 if variant % 2 else 1, 1))
+    moss = place(
+        shaded(moss, Tone("#74b85a", "#4f9150"), (0, 1.8), width=1), scale=(-1 if variant % 2 else 1, 1)
+    )
     body = shaded(rect(-19.5, -19.5, 39, 39, 6), WOOD, (2, 4.5), grain + moss)
     return body + (place(mushroom(), 9, -9, 0.32) if variant % 3 == 0 else "")
 

@@ -51,7 +51,8 @@ def hint_glow():
 
 def three_in_a_row():
     """A slip of board with a match on it."""
-    board = shaded(rect(-20, -20, 40, 40, 8), WOOD, 1.5) + outlined(rect(-16.5, -16.5, 33, 33, 5), "#554266", 1)
+    board = shaded(rect(-20, -20, 40, 40, 8), WOOD, 1.5)
+    board += outlined(rect(-16.5, -16.5, 33, 33, 5), "#554266", 1)
     rows = (("g7", "g1", "g8"), ("g5", "g5", "g5"), ("g8", "g7", "g4"))
     board += fill(rect(-16, -5.5, 32, 11, 4), GLOW)
     for row, kinds in enumerate(rows, start=-1):

@@ -78,7 +78,10 @@ def bombing(stamp, t):
     parts = tiles(stamp, FOUR, ease_in_out(during(t, 0.16, 0.3)), line if t > 0.4 else ())
     x, y = centre(*TARGET)
     if 0.5 < t < 0.76:
-        parts += [stamp(board_tile(kind), 40, *centre(column, 1)) for column, kind in ((0, "g4"), (1, "g5"), (3, "g2"))]
+        parts += [
+            stamp(board_tile(kind), 40, *centre(column, 1))
+            for column, kind in ((0, "g4"), (1, "g5"), (3, "g2"))
+        ]
     if 0.4 < t < 0.76:
         parts += [stamp(bomb("b1"), 40, x, y), stamp(fuse_spark(round(t * 45) % 3 / 3), 14, x + 13.5, y - 14)]
     parts += bursts(stamp, clear_pop, 60, line, during(t, 0.4, 0.5))

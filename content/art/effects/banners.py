@@ -28,7 +28,9 @@ def cleared(stamp, t):
         age = during(t, start, start + 0.2)
         if age > 0:
             size = 0.5 if age < 0.3 else 1.15 if age < 0.7 else 1
-            parts.append(stamp(place(gold_star(radius), scale=size, rotate=tilt), 2 * round(radius * size) + 6, x, y))
+            parts.append(
+                stamp(place(gold_star(radius), scale=size, rotate=tilt), 2 * round(radius * size) + 6, x, y)
+            )
         spray = during(t, start + 0.08, start + 0.42)
         for angle in (-70, -25, 25, 70) if 0 < spray < 1 else ():
             dx, dy = polar(radius * (0.8 + 0.45 * spray), angle)
@@ -76,7 +78,8 @@ def cup():
     crest = fill("M-12-13C-12-31 12-31 12-13Q0-10-12-13Z" + rect(-3.5, -13, 7, 11, 2.5), GOLD.dark)
     crest += fill(circle(-5, -18, 2.2) + circle(4, -21, 1.8), GOLD.light) + highlight(-19, -18, 8, -8)
     bowl = shaded("M-28-38H28C29-6 18 13 0 13C-18 13-29-6-28-38Z", GOLD, (6, 3), crest, 2)
-    return handle + mirrored(handle) + foot + plinth + bowl + shaded(rect(-32, -43, 64, 9, 4.5), GOLD, 2.5, width=2)
+    drawing = handle + mirrored(handle) + foot + plinth + bowl
+    return drawing + shaded(rect(-32, -43, 64, 9, 4.5), GOLD, 2.5, width=2)
 
 
 def laurel():
@@ -97,7 +100,8 @@ def victory(stamp, arrival, t=0):
     """The cup between laurels."""
     spread = 50 * ease_out(during(arrival, 0.3, 1))
     wreath = [stamp(laurel(), (68, 102), side * spread, -8, flip_x=side < 0) for side in (-1, 1)]
-    parts = (wreath if arrival > 0.4 else []) + ribbon(stamp, RED, 35) + [stamp(cup(), (92, 90), y=dropping(arrival) - 14)]
+    parts = (wreath if arrival > 0.4 else []) + ribbon(stamp, RED, 35)
+    parts += [stamp(cup(), (92, 90), y=dropping(arrival) - 14)]
     glints = ((-24, -52), (88, -30), (20, -22), (-92, -18), (40, -54), (-48, -36))
     return parts + (stamp.glints(glints, t) if arrival == 1 else [])
 
@@ -106,7 +110,9 @@ def cracked_shield():
     """A shield split from the top, around (0, 0)."""
     rim = place(stroke(SHIELD, "#c9cde6", 1.2), scale=0.76)
     crack = fill("M1-18L-3-9L2-4L-2 2L1 10L0.5 2L5-4.5L1-9.5L6-17Z", INK)
-    return place(shaded(SHIELD, Tone("#93a3cf", "#6875a8"), (3, 1.5), rim + crack, 0.9), scale=2.3, rotate=-10)
+    return place(
+        shaded(SHIELD, Tone("#93a3cf", "#6875a8"), (3, 1.5), rim + crack, 0.9), scale=2.3, rotate=-10
+    )
 
 
 def defeat(stamp, arrival, t=0):

@@ -9,7 +9,13 @@ SMOKE = Tone("#cfc5dc", "#9a8fb3")
 RAY_COUNT = 10
 RAY_STEPS = 12
 # Where each firework bursts, how wide, and its colour.
-FIREWORKS = ((-92, -36, 52, GOLD), (84, -50, 54, PINK), (-40, 40, 44, TEAL), (98, 42, 44, GREEN), (0, -58, 46, ORANGE))
+FIREWORKS = (
+    (-92, -36, 52, GOLD),
+    (84, -50, 54, PINK),
+    (-40, 40, 44, TEAL),
+    (98, 42, 44, GREEN),
+    (0, -58, 46, ORANGE),
+)
 
 
 def clear_pop(t):
@@ -61,11 +67,14 @@ def ribbon_cutting(stamp, t):
     """A ribbon with a bow stretches, snaps and falls away."""
     snap = during(t, 0.25, 0.85)
     band = shaded("M-36-4H0L-3 0L0 4H-36Z" if snap else rect(-36, -4, 37, 8, 1), RED, (0, 2.5), width=1.3)
-    half = place(band, scale=(1 - 0.9 * snap, 1), rotate=70 * ease_out(snap), pivot=(-36, 0)) if snap < 1 else ""
+    half = (
+        place(band, scale=(1 - 0.9 * snap, 1), rotate=70 * ease_out(snap), pivot=(-36, 0)) if snap < 1 else ""
+    )
     parts = [half, mirrored(half)]
     if not snap:
         parts.append(place(bow(RED), scale=0.8 + 1.4 * t))
-    return parts + confetti(stamp, during(t, 0.22, 1), 18, 40) + [stamp.twinkle(0, 0, 14 * pulse(during(t, 0.2, 0.45)))]
+    parts += confetti(stamp, during(t, 0.22, 1), 18, 40)
+    return parts + [stamp.twinkle(0, 0, 14 * pulse(during(t, 0.2, 0.45)))]
 
 
 def bow(tone):
@@ -102,7 +111,10 @@ def firework_burst(stamp, centre, reach, tone, t):
     spread, size = reach * (1 - (1 - t) ** 3), keyframes(t, (0, 4), (0.3, 6), (0.6, 6), (1, 1))
     parts = [stamp.twinkle(x, y, 14)] if t < 0.15 else []
     for share in (0.5, 0.76):
-        parts += [stamp.twinkle(x + dx, y + dy, size * share * 1.2, tone.light) for dx, dy in around(10, spread * share)]
+        parts += [
+            stamp.twinkle(x + dx, y + dy, size * share * 1.2, tone.light)
+            for dx, dy in around(10, spread * share)
+        ]
     return parts + [stamp.star(x + dx, y + dy, size, tone) for dx, dy in around(10, spread)]
 
 
@@ -117,7 +129,10 @@ def rays(stamp, t):
     )
     light = glow(0, 0, 80, "#ffe27a")
     half = place(clipped(light + light, beams) + glow(0, 0, 52, GLOW, 0.8), y=40)
-    return [stamp(half, (160, 80), y=-40, flip_x=late), stamp(half, (160, 80), y=40, flip_x=not late, flip_y=True)]
+    return [
+        stamp(half, (160, 80), y=-40, flip_x=late),
+        stamp(half, (160, 80), y=40, flip_x=not late, flip_y=True),
+    ]
 
 
 def declare(art):

@@ -48,7 +48,9 @@ def face():
 
 def spotted_cap(shape):
     """A red cap about 66 wide, its rim at y = 0."""
-    spots = fill(circle(-16, -12, 5.5) + circle(4, -23, 4.6) + circle(18, -8, 4.6) + circle(0, -6, 2.6), IVORY)
+    spots = fill(
+        circle(-16, -12, 5.5) + circle(4, -23, 4.6) + circle(18, -8, 4.6) + circle(0, -6, 2.6), IVORY
+    )
     return shaded(shape, RED, (5, 3.5), spots + highlight(-12, -24, 4, 55, 0.5), 3)
 
 
@@ -101,7 +103,8 @@ def badge():
     """The mascot on a hill, in a gold ring."""
     disc = circle(0, 0, 46)
     hill = shaded(ellipse(0, 56, 62, 30), GREEN, (0, -5))
-    scene = gradient(disc, SKY.light, "#fff3c4") + hill + twinkle(-33, -14, 5, WHITE) + twinkle(36, 8, 4, WHITE)
+    scene = gradient(disc, SKY.light, "#fff3c4") + hill + twinkle(-33, -14, 5, WHITE)
+    scene += twinkle(36, 8, 4, WHITE)
     rim = shaded(circle(0, 0, 53), GOLD, 3, width=2.5)
     return rim + clipped(scene, disc) + stroke(disc, width=2) + place(mascot(), -1, 33, 1.02)
 

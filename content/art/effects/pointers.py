@@ -38,7 +38,8 @@ def clock_sweep(t):
 def focus_mask():
     """Half-dark to its very edge, so that it joins the strips around it."""
     stops = '<stop offset=".72" stop-opacity="0"/><stop offset="1" stop-opacity=".5"/>'
-    return f'<radialGradient id="hole">{stops}</radialGradient>' + fill(rect(-64, -64, 128, 128), "url(#hole)")
+    drawing = f'<radialGradient id="hole">{stops}</radialGradient>'
+    return drawing + fill(rect(-64, -64, 128, 128), "url(#hole)")
 
 
 def declare(art):

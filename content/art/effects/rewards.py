@@ -39,7 +39,10 @@ def opening_box(stamp, t):
     inside = outlined("M-23-32L-19-39H19L23-32Z", "#7c2740") + glow(0, -36, 24, GLOW)
     parts = [ground_shadow(27, y=30) + place(inside + box(), y=29)]
     flight = place(lid(), 26 * t, -1 - 34 * ease_out(t), 1 - ease_in(t), 50 * t)
-    glints = [stamp.twinkle(x * t, -8 + y * t, size * t) for x, y, size in ((-17, -14, 6), (2, -22, 8), (18, -11, 5))]
+    glints = [
+        stamp.twinkle(x * t, -8 + y * t, size * t)
+        for x, y, size in ((-17, -14, 6), (2, -22, 8), (18, -11, 5))
+    ]
     return parts + [flight] + confetti(stamp, t, 12, 42) + glints
 
 

@@ -15,7 +15,8 @@ RAINBOW = (RED, ORANGE, GOLD, GREEN, WATER, VIOLET)
 def impact(t, tone, radius=22):
     """A jagged flash that swells and shrinks, while 0 < t < 1."""
     size = radius * keyframes(t, (0, 0.6), (0.35, 1), (1, 0.15))
-    flash = outlined(star(0, 0, size, size * 0.55, 8), tone.light, 1.2) + fill(star(0, 0, size * 0.6, size * 0.33, 8), IVORY)
+    flash = outlined(star(0, 0, size, size * 0.55, 8), tone.light, 1.2)
+    flash += fill(star(0, 0, size * 0.6, size * 0.33, 8), IVORY)
     return flash if 0 < t < 1 else ""
 
 
@@ -47,10 +48,12 @@ def stat_arrows(stamp, t, tone, direction):
 def cap_bash(stamp, t):
     """A mushroom mallet winds up and slams."""
     spots = fill(circle(8, -41, 2.6) + circle(11, -33, 2), IVORY)
-    head = shaded(rect(-11, -43, 16, 14, 4), CREAM, 2.5) + shaded("M3-51C22-50 22-22 3-21Q0-36 3-51Z", RED, 2.5, spots)
+    head = shaded(rect(-11, -43, 16, 14, 4), CREAM, 2.5)
+    head += shaded("M3-51C22-50 22-22 3-21Q0-36 3-51Z", RED, 2.5, spots)
     angle = keyframes(t, (0, 5), (0.15, -12), (0.42, 78), (0.6, 68))
     mallet = place(cord("M-2 0V-30", WOOD.light, 3.5) + head, -32, -16, 0.85, angle) if t < 0.7 else ""
-    return [impact(during(t, 0.35, 0.85), GOLD), place(mallet, y=12)] + scatter(stamp, during(t, 0.45, 1), GOLD.light)
+    parts = [impact(during(t, 0.35, 0.85), GOLD), place(mallet, y=12)]
+    return parts + scatter(stamp, during(t, 0.45, 1), GOLD.light)
 
 
 def leaf_dart(stamp, t):
@@ -79,7 +82,13 @@ def spore_bolt(stamp, t):
 
 def ember_burst(stamp, t):
     """Three flames leap from the ground."""
-    flame = shaded(FLAME, ORANGE, 3, place(fill(FLAME, GOLD.light), y=7, scale=0.6) + fill(ellipse(0, 12, 4, 5), GLOW), 1.2)
+    flame = shaded(
+        FLAME,
+        ORANGE,
+        3,
+        place(fill(FLAME, GOLD.light), y=7, scale=0.6) + fill(ellipse(0, 12, 4, 5), GLOW),
+        1.2,
+    )
     fire = ""
     for x, height, delay in ((-19, 1.05, -0.06), (19, 1.15, 0.08), (0, 1.75, 0)):
         size = height * pulse(during(t, delay, delay + 0.88)) ** 0.7
@@ -120,11 +129,20 @@ def prism_ray(stamp, t):
     """A rainbow fans out from a point of light."""
     width, end = 4.2 * pulse(during(t, -0.08, 0.9)) ** 0.6, lerp(-20, 14, ease_out(during(t, 0, 0.3)))
     beam = "".join(
-        fill(polygon((-42, 0), (end, (index - 3) * width), (end + 3, (index - 2.5) * width), (end, (index - 1.9) * width)), tone.light)
+        fill(
+            polygon(
+                (-42, 0),
+                (end, (index - 3) * width),
+                (end + 3, (index - 2.5) * width),
+                (end, (index - 1.9) * width),
+            ),
+            tone.light,
+        )
         for index, tone in enumerate(RAINBOW)
     )
     hit = place(impact(during(t, 0.2, 0.9), Tone(WHITE, WHITE), 19), 14)
-    return [beam, hit, stamp.twinkle(-40, 0, width * 2.2, WHITE)] + scatter(stamp, during(t, 0.45, 1), PINK.light)
+    parts = [beam, hit, stamp.twinkle(-40, 0, width * 2.2, WHITE)]
+    return parts + scatter(stamp, during(t, 0.45, 1), PINK.light)
 
 
 def dew_mend(stamp, t):
@@ -141,10 +159,17 @@ def dew_mend(stamp, t):
 def bark_skin(stamp, t):
     """Three planks close into a shield."""
     grain = stroke("M-5-16V16M5-16V16", INK, 0.7) + stroke("M-10-8V0M0-11V-6M0 6V12M9-6V3", WOOD.dark, 0.8)
-    shield = place(shaded(SHIELD, WOOD, 2, grain, 1) + shaded(circle(0, 0, 3), GOLD, 0.8, width=0.8), scale=1.6)
+    shield = place(
+        shaded(SHIELD, WOOD, 2, grain, 1) + shaded(circle(0, 0, 3), GOLD, 0.8, width=0.8), scale=1.6
+    )
     gap = 20 * (1 - ease_in(during(t, 0, 0.4)))
     planks = [
-        stamp(place(clipped(shield, rect(16 * side - 8, -30, 16, 60)), -16 * side), (16, 58), side * (16 + gap), 0 if side else -gap)
+        stamp(
+            place(clipped(shield, rect(16 * side - 8, -30, 16, 60)), -16 * side),
+            (16, 58),
+            side * (16 + gap),
+            0 if side else -gap,
+        )
         for side in (-1, 0, 1)
     ]
     return (planks if t < 0.85 else []) + scatter(stamp, during(t, 0.4, 1), GLOW)
@@ -155,7 +180,11 @@ def tendril(t, tone, width, leaves):
     count = round(14 * t)
     points = [(7 * wave(step / 11) + step * 0.3, -3.8 * step) for step in range(count + 1)]
     pieces = [(polyline(*points[step : step + 2]), lerp(width, 1.2, step / count)) for step in range(count)]
-    drawing = "".join(place(place(leaf(), 9), *points[step], 0.65, -30 - 120 * (step % 2)) for step in leaves if step <= count)
+    drawing = "".join(
+        place(place(leaf(), 9), *points[step], 0.65, -30 - 120 * (step % 2))
+        for step in leaves
+        if step <= count
+    )
     for colour, extra, x in ((INK, 2.6, 0), (tone.dark, 0, 0), (tone.light, -1, -0.5)):
         drawing += place("".join(stroke(line, colour, thickness + extra) for line, thickness in pieces), x)
     return drawing
@@ -173,13 +202,16 @@ def either_side(stamp, stalk, distance):
 
 def wild_growth(stamp, t):
     """Vines climb, and arrows with them."""
-    return either_side(stamp, tendril(growth(t), GREEN, 4, (3, 6, 9, 14)), 24) + stat_arrows(stamp, t, GOLD, -1)
+    parts = either_side(stamp, tendril(growth(t), GREEN, 4, (3, 6, 9, 14)), 24)
+    return parts + stat_arrows(stamp, t, GOLD, -1)
 
 
 def acid_mist(stamp, t):
     """A sour cloud boils up, and arrows sink."""
     size = pulse(during(t, -0.1, 1)) ** 0.6
-    balls = [(x, y * 0.55 - 10, size * (11 + 2 * wave(t, 1, x / 20))) for x, y in around(7, 12 + 9 * t, 60 * t)]
+    balls = [
+        (x, y * 0.55 - 10, size * (11 + 2 * wave(t, 1, x / 20))) for x, y in around(7, 12 + 9 * t, 60 * t)
+    ]
     bubbles = "".join(place(ring(2.6 * size, 1, IVORY), x, y * 0.6 - 12) for x, y in around(3, 13, -90 * t))
     mist = place(cloud(balls + [(0, -10, 14 * size)], ACID) + bubbles, opacity=0.9)
     return [mist] + stat_arrows(stamp, t, VIOLET, 1)
