@@ -1,0 +1,67 @@
+#include "app/app.h"
+
+#include "app/scn_welcome.h"
+#include "core/build_settings.h"
+#include "core/config.h"
+#include "core/fps.h"
+
+namespace velmora {
+
+namespace {
+
+BuiltinTransport builtinTransport(const Host& host) {
+    BuiltinServer server(host.directories.documents / "server",
+                         std::string(build_settings::DOWNLOAD_PASSWORD));
+    return {std::string(Core::BUILTIN_SERVER), std::move(server), host.web};
+}
+
+}  // namespace
+
+App::App(Host host, const AppOptions& options)
+    : engine(std::move(host), config::screenFor(options.screenPixels)),
+      core(engine, options.server),
+      transport(builtinTransport(engine.host)) {
+    setUpPlatform();
+    if (core.cfg.debugfps) PerformanceOutput::create(engine.display);
+    initServices();
+    defineScreens();
+    engine.scenes.go("scn_welcome");
+    listenToSystem();
+    engine.send(AppEvent::Start);
+}
+
+App::~App() {
+    engine.clear();
+}
+
+void App::setUpPlatform() {
+    engine.host.device.statusBarHidden = true;
+    engine.display.textures.filter = TextureFilter::Nearest;
+    engine.random.seed(engine.host.wallClock.now());
+    engine.web.setTransport(transport);
+}
+
+// Each needs the ones before it.
+void App::initServices() {
+    core.mgr_settings.init();
+    core.mgr_lang.init();
+    core.mgr_audio.init();
+}
+
+void App::defineScreens() {
+    engine.scenes.define("scn_welcome",
+                         [this](Group& parent) -> Scene& { return parent.add<WelcomeScene>(engine); });
+    screens.add("scn_welcome", [this] { engine.scenes.go("scn_welcome"); });
+}
+
+void App::listenToSystem() {
+    // Every key counts as dealt with, so that a phone's back key does not leave the game.
+    engine.onKey = [](const KeyEvent&) { return true; };
+    engine.appEvents.connect(core.lifetime, [this](AppEvent event) { onAppEvent(event); });
+}
+
+void App::onAppEvent(AppEvent event) {
+    if (event == AppEvent::Start || event == AppEvent::Resume) engine.host.device.badgeNumber = 0;
+}
+
+}  // namespace velmora

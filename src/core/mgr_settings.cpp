@@ -1,0 +1,196 @@
+#include "core/mgr_settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <utility>
+
+#include "core/enc.h"
+#include "core/log.h"
+#include "core/mgr_cfg.h"
+#include "platform/engine.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr std::string_view DEVICE_KEY = "key";
+constexpr std::string_view SAVE_COUNT = "sync_ver";
+constexpr std::string_view REMOTE_UPDATE = "remote_update";
+
+std::optional<Json> decodeDocument(const std::optional<std::string>& stored) {
+    auto decoded = json::decode(enc::fromStored(stored.value_or("")));
+    if (decoded && !decoded->is_object()) decoded.reset();
+    return decoded;
+}
+
+bool isTaken(const Path& path) {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+bool moveFile(const Path& from, const Path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+Path unusedDamagedName(const Path& file) {
+    for (int n = 1;; ++n) {
+        Path candidate = Path(file) += ".damaged-" + std::to_string(n);
+        if (!isTaken(candidate)) return candidate;
+    }
+}
+
+}  // namespace
+
+SettingsManager::SettingsManager(Engine& engine, const Configuration& cfg, Log& log)
+    : lifetime(engine.scheduler),
+      host(engine.host),
+      cfg(cfg),
+      log(log),
+      document(std::make_unique<Json>(Json::object())) {
+    engine.appEvents.connect(lifetime, [this](AppEvent event) { onAppEvent(event); });
+}
+
+SettingsManager::~SettingsManager() = default;
+
+void SettingsManager::init() {
+    load();
+    incInt("launchTimes");
+}
+
+void SettingsManager::load() {
+    const bool isFirst = !std::exchange(loaded, true);
+    if (loadFrom(FILE_NAME)) {
+        keepBackup();
+    } else if (isFirst && isTaken(filePath())) {
+        recover();
+    }
+}
+
+bool SettingsManager::loadFrom(std::string_view name) {
+    return loadPath(host.directories.pathFor(name, Directory::Documents));
+}
+
+bool SettingsManager::loadFrom1(std::string_view name) {
+    return loadPath(Directories{.documents = "/data/0/user"}.pathFor(name, Directory::Documents));
+}
+
+bool SettingsManager::loadPath(const std::optional<Path>& path) {
+    const auto stored = path ? readFile(*path) : std::nullopt;
+    if (!stored) *document = Json::object();
+    auto decoded = decodeDocument(stored);
+    if (decoded) *document = std::move(*decoded);
+    return decoded.has_value();
+}
+
+void SettingsManager::keepBackup() {
+    if (!sptools::copyFile(filePath(), backupPath()) || !flushToDisk(backupPath())) {
+        log.error({"Cannot keep a spare copy of the settings", backupPath().string()});
+    }
+}
+
+void SettingsManager::recover() {
+    const Path aside = unusedDamagedName(filePath());
+    const bool moved = moveFile(filePath(), aside);
+    log.error({"The settings are unreadable", moved ? "kept as" : "cannot be kept as", aside.string()});
+
+    if (loadPath(backupPath())) {
+        log.error({"Going on with the settings that last loaded well"});
+        // A rename works even on a full disk, where the next start would otherwise find no file and begin
+        // afresh.
+        if (moveFile(backupPath(), filePath())) keepBackup();
+    } else {
+        saveTo();
+    }
+}
+
+const std::string& SettingsManager::getKey() const {
+    return host.device.facts.deviceId;
+}
+
+void SettingsManager::set(std::string_view key, const Value& value, Save save) {
+    setJson(key, json::fromValue(value), save);
+}
+
+void SettingsManager::setJson(std::string_view key, const Json& value, Save save) {
+    put(key, value);
+    unsaved = true;
+    if (save == Save::Now) saveTo();
+}
+
+void SettingsManager::setInt(std::string_view key, const Value& value, Save save) {
+    set(key, value.isNumber() ? value : Value(0), save);
+}
+
+void SettingsManager::clear() {
+    *document = Json::object();
+    unsaved = true;
+    saveTo();
+}
+
+void SettingsManager::put(std::string_view key, const Json& value) {
+    if (value.is_null()) {
+        document->erase(std::string(key));
+    } else {
+        (*document)[std::string(key)] = value;
+    }
+}
+
+bool SettingsManager::saveTo(std::string_view name) {
+    const Json oldDevice = getJson(DEVICE_KEY);
+    const Json oldCount = getJson(SAVE_COUNT);
+    put(DEVICE_KEY, getKey());
+    put(SAVE_COUNT, json::fromValue(getInt(SAVE_COUNT) + 1));
+
+    const auto path = host.directories.pathFor(name, Directory::Documents);
+    if (!path || !replaceFile(*path, storedText())) {
+        put(DEVICE_KEY, oldDevice);
+        put(SAVE_COUNT, oldCount);
+        log.error({"Cannot save the settings", name});
+        return false;
+    }
+    if (name == FILE_NAME) unsaved = false;
+    if (mayBeStopped) flushToDisk(*path);
+    return true;
+}
+
+std::string SettingsManager::storedText() const {
+    std::string text = json::encode(*document, json::Layout::BrokenAtCommas);
+    return cfg.settings_compressed && !cfg.debug ? enc::toStored(text) : text;
+}
+
+bool SettingsManager::saveToTemp() {
+    put(DEVICE_KEY, getKey());
+    if (replaceFile(tempPath(), json::encode(*document, json::Layout::Indented))) return true;
+    log.error({"Cannot write the settings' cloud copy", tempPath().string()});
+    // An older copy must not go up in its place.
+    takeTemp();
+    return false;
+}
+
+void SettingsManager::loadFromTemp() {
+    const auto remote = takeTemp();
+    if (!remote) return;
+    if (getInt(SAVE_COUNT) < json::number(*remote, SAVE_COUNT)) *document = *remote;
+    setJson(REMOTE_UPDATE, json::field(*remote, REMOTE_UPDATE), Save::Later);
+}
+
+std::optional<Json> SettingsManager::takeTemp() {
+    auto copy = decodeDocument(readFile(tempPath()));
+    std::error_code ignored;
+    std::filesystem::remove(tempPath(), ignored);
+    return copy;
+}
+
+void SettingsManager::onAppEvent(AppEvent event) {
+    mayBeStopped = event == AppEvent::Suspend || event == AppEvent::Exit;
+    if (!mayBeStopped) return;
+    if (unsaved) {
+        saveTo();
+    } else {
+        flushToDisk(filePath());
+    }
+}
+
+}  // namespace velmora

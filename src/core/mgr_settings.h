@@ -1,0 +1,93 @@
+#pragma once
+
+#include <memory>
+
+#include "core/json.h"
+#include "platform/events.h"
+#include "platform/host.h"
+#include "platform/lifetime.h"
+
+namespace velmora {
+
+class Configuration;
+class Engine;
+class Log;
+
+/// Whether a change is written at once, or with the next one that is.
+enum class Save { Now, Later };
+
+/// The settings document: every setting and all progress, as one JSON object that is saved on each change.
+/// A save is all or nothing. A file that has become unreadable is kept, and the last good one takes its
+/// place.
+class SettingsManager {
+public:
+    /// The document's name in the documents directory, and its cloud copy's in the temporary one.
+    static constexpr std::string_view FILE_NAME = "settings.jsn";
+
+    SettingsManager(Engine& engine, const Configuration& cfg, Log& log);
+    ~SettingsManager();
+
+    /// Loads the document and counts the start.
+    void init();
+    void load();
+    /// Replaces the document by a file of the documents directory.
+    /// False for one that does not decode (the document stays) or cannot be opened (it becomes empty).
+    bool loadFrom(std::string_view name);
+    /// The same, from "/data/0/user/".
+    bool loadFrom1(std::string_view name);
+
+    /// None when absent; for a list or a map see `getJson`.
+    Value get(std::string_view key) const { return json::value(*document, key); }
+    /// Null when absent. Good until the next change.
+    const Json& getJson(std::string_view key) const { return json::field(*document, key); }
+    std::string getStr(std::string_view key) const { return get(key).text(); }
+    /// The stored number with any fraction, or 0. `get(key).toInt()` gives a whole one.
+    double getInt(std::string_view key) const { return get(key).toNumber(); }
+    bool getBool(std::string_view key) const { return get(key).toBool(); }
+    std::string getBoolStr(std::string_view key) const { return Value(getBool(key)).text(); }
+    /// The device id.
+    const std::string& getKey() const;
+
+    /// None (null) removes the key.
+    void set(std::string_view key, const Value& value, Save save = Save::Now);
+    void setJson(std::string_view key, const Json& value, Save save = Save::Now);
+    /// Stores 0 for anything but a number.
+    void setInt(std::string_view key, const Value& value, Save save = Save::Now);
+    void incInt(std::string_view key, Save save = Save::Now) { setInt(key, getInt(key) + 1, save); }
+    void decInt(std::string_view key, Save save = Save::Now) { setInt(key, getInt(key) - 1, save); }
+    void clear();
+
+    /// A failure is logged and leaves both the old file and the document as they were.
+    bool saveTo(std::string_view name = FILE_NAME);
+
+    /// Writes the copy that an upload sends.
+    bool saveToTemp();
+    /// Adopts a downloaded copy that has been saved more often, and takes its `remote_update` either way.
+    /// Saves nothing.
+    void loadFromTemp();
+    /// Deletes the temporary copy and gives it, when there was one that decodes.
+    std::optional<Json> takeTemp();
+
+private:
+    Path filePath() const { return host.directories.documents / FILE_NAME; }
+    Path backupPath() const { return filePath() += ".good"; }
+    Path tempPath() const { return host.directories.temporary / FILE_NAME; }
+
+    bool loadPath(const std::optional<Path>& path);
+    void keepBackup();
+    void recover();
+    void put(std::string_view key, const Json& value);
+    std::string storedText() const;
+    void onAppEvent(AppEvent event);
+
+    Lifetime lifetime;
+    const Host& host;
+    const Configuration& cfg;
+    Log& log;
+    std::unique_ptr<Json> document;
+    bool loaded = false;
+    bool unsaved = false;
+    bool mayBeStopped = false;  ///< Suspended or exiting, so each save must reach the disk itself.
+};
+
+}  // namespace velmora

@@ -1,0 +1,55 @@
+#include "platform/desktop/data_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* FOLDER_NAME = "velmora";
+
+Path xdgFolder(const char* variable, const char* belowHome) {
+    const char* chosen = std::getenv(variable);
+    if (chosen && Path(chosen).is_absolute()) return Path(chosen) / FOLDER_NAME;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) throw std::runtime_error("there is no home folder to save in; name one with --data");
+    return Path(home) / belowHome / FOLDER_NAME;
+}
+
+Directories playerDirectories(const std::optional<Path>& data, const Path& resources) {
+    if (data) return Directories::under(std::filesystem::absolute(*data), resources);
+    Directories directories = Directories::under(xdgFolder("XDG_DATA_HOME", ".local/share"), resources);
+    directories.caches = xdgFolder("XDG_CACHE_HOME", ".cache");
+    return directories;
+}
+
+}  // namespace
+
+Path findResources() {
+    Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    if (!std::filesystem::is_directory(folder / "res")) {
+        throw std::runtime_error("the game's resources are not at " + (folder / "res").string());
+    }
+    return folder;
+}
+
+DataFolder::DataFolder(const std::optional<Path>& data, const Path& resources)
+    : directories(playerDirectories(data, resources)) {
+    const std::string name = directories.documents.parent_path();
+    if (directories.create()) lock = ::open(directories.documents.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lock < 0) throw std::runtime_error("cannot use the data folder " + name);
+
+    // The system drops the lock with the process, so a crash never leaves a stale one.
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(lock);
+        throw std::runtime_error("another copy of the game is using " + name);
+    }
+}
+
+DataFolder::~DataFolder() {
+    ::close(lock);
+}
+
+}  // namespace velmora

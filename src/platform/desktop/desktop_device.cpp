@@ -1,0 +1,72 @@
+#include "platform/desktop/desktop_device.h"
+
+#include <fmt/format.h>
+#include <spawn.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <random>
+
+namespace velmora {
+
+namespace {
+
+constexpr std::size_t ID_LENGTH = 32;
+
+std::string deviceIdIn(const Path& file) {
+    std::string id = readFile(file).value_or("");
+    if (id.size() == ID_LENGTH && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
+    std::random_device entropy;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    replaceFile(file, id);
+    return id;
+}
+
+std::string userLanguage() {
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return languageOfLocale(locale);
+    }
+    return "en";
+}
+
+}  // namespace
+
+std::string languageOfLocale(std::string_view locale) {
+    std::string language(locale.substr(0, locale.find_first_of(".@:")));
+    std::ranges::replace(language, '_', '-');
+    return language.empty() || language == "C" || language == "POSIX" ? "en" : language;
+}
+
+DesktopDevice::DesktopDevice(const Directories& directories) {
+    utsname system{};
+    uname(&system);
+    facts.deviceId = deviceIdIn(directories.documents / "device.id");
+    facts.platformVersion = system.release;
+    facts.architecture = system.machine;
+    facts.language = userLanguage();
+}
+
+std::size_t DesktopDevice::memoryInUse() const {
+    std::size_t mappedPages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * sysconf(_SC_PAGESIZE);
+}
+
+bool DesktopDevice::launch(const std::string& url) {
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+
+    std::string program = "xdg-open";
+    std::string link = url;
+    const std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
+    pid_t opener = 0;
+    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
+        return false;
+    openers.push_back(opener);
+    return true;
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/desktop/curl_network.h"
+#include "platform/desktop/data_folder.h"
+#include "platform/desktop/sdl_glyphs.h"
+#include "platform/desktop/sdl_images.h"
+#include "platform/host.h"
+
+namespace velmora {
+
+/// What every host on a desktop has, with or without a window: files, the network, images and fonts.
+struct DesktopServices {
+    DesktopServices(const std::optional<Path>& data, const Path& resources) : folder(data, resources) {}
+
+    /// `web` stands in for the real network when it is given.
+    Host host(std::ostream& console, WallClock& clock, Device& device, WebTransport* web = nullptr) {
+        return {folder.directories, console, clock, device, web ? *web : network, network, images, glyphs};
+    }
+
+    DataFolder folder;
+    CurlNetwork network;
+    SdlImages images;
+    SdlGlyphs glyphs;
+};
+
+/// Reads a screen size such as "720x1280"; throws, saying what is expected, on anything else.
+Size parseScreenSize(const std::string& text);
+
+}  // namespace velmora

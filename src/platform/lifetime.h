@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/clock.h"
+#include "platform/easing.h"
+
+namespace velmora {
+
+class Scheduler;
+
+/// Tells whether something is still there. Cheap to copy, and safe to keep for ever.
+class Liveness {
+public:
+    /// Watches nothing, and so is never alive.
+    Liveness() = default;
+
+    bool isAlive() const;
+
+private:
+    friend class Lifetime;
+    friend class Ticket;
+
+    struct Flag {
+        bool ended = false;
+        std::shared_ptr<const Flag> parent;
+    };
+
+    explicit Liveness(std::shared_ptr<Flag> flag) : flag(std::move(flag)) {}
+    Liveness branch() const;
+    void end() const;
+
+    std::shared_ptr<Flag> flag;
+};
+
+/// Names one scheduled thing: a timer, a tween, a listener, a request. Dropping a ticket cancels nothing.
+class Ticket {
+public:
+    Ticket() = default;
+    /// A ticket that is pending until it is cancelled or its owner ends.
+    explicit Ticket(const Liveness& owner) : state(owner.branch()) {}
+
+    bool isPending() const { return state.isAlive(); }
+    /// Safe at any time: twice, after the thing has ended, or from inside its own callback.
+    void cancel() const { state.end(); }
+
+private:
+    Liveness state;
+};
+
+/// How an animation runs.
+struct Timing {
+    Millis time{};
+    Easing easing = easing::linear;
+    Millis delay{};
+};
+
+/// The span in which something exists. What is scheduled through it is cancelled when it ends.
+class Lifetime {
+public:
+    explicit Lifetime(Scheduler& scheduler);
+    Lifetime(Lifetime&& other) noexcept = default;
+    /// Ends the old span, so `work = lifetime.child()` cancels what `work` had scheduled.
+    Lifetime& operator=(Lifetime&& other) noexcept;
+    ~Lifetime() { end(); }
+
+    /// A span that ends with this one at the latest.
+    Lifetime child() const { return {*scheduler, state.branch()}; }
+
+    void end() { state.end(); }
+    bool isAlive() const { return state.isAlive(); }
+    const Liveness& watch() const { return state; }
+
+    /// The frame clock: time since the game started.
+    Millis now() const;
+
+    Ticket after(Millis delay, std::function<void()> action) const;
+    Ticket every(Millis period, std::function<void()> action) const;
+    Ticket eachFrame(std::function<void()> action) const;
+    /// Calls `apply` on every frame with the eased progress, last with exactly 1, and then `onComplete`.
+    Ticket animate(Timing timing, std::function<void(double)> apply,
+                   std::function<void()> onComplete = {}) const;
+
+    /// Wraps a callback so that it does nothing (and gives an empty result) once this span has ended.
+    template <typename Callback>
+    auto guard(Callback callback) const {
+        return [owner = state, callback = std::move(callback)]<typename... Args>(Args&&... args) {
+            using Result = std::invoke_result_t<const Callback&, Args...>;
+            return owner.isAlive() ? callback(std::forward<Args>(args)...) : Result();
+        };
+    }
+
+private:
+    Lifetime(Scheduler& scheduler, Liveness state) : scheduler(&scheduler), state(std::move(state)) {}
+
+    Scheduler* scheduler;
+    Liveness state;
+};
+
+}  // namespace velmora

@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "drive/driver.h"
+
+namespace velmora {
+namespace {
+
+class StartupTest : public testing::Test {
+protected:
+    ScratchFolder data;
+    std::ostringstream console;
+    ScriptedWeb network;
+    DriverOptions options{.data = data.path(), .console = &console, .web = &network};
+};
+
+TEST_F(StartupTest, CountsStartsSpeaksTheDevicesLanguageAndSeedsFromTheClock) {
+    const double firstDraw = Driver(options).app.engine.random.unit();
+    options.device.language = "zh-TW";
+    options.now += 1;
+    Driver driver(options);
+    EXPECT_EQ(driver.app.core.mgr_settings.getInt("launchTimes"), 2);
+    EXPECT_EQ(driver.app.core.mgr_lang.getLang(), "zh_t");
+    EXPECT_TRUE(driver.app.core.mgr_lang.stringExists("tip.bag_full"));
+    EXPECT_NE(driver.app.engine.random.unit(), firstDraw);
+}
+
+TEST_F(StartupTest, SwallowsKeysAndClearsTheBadgeOnResume) {
+    Driver driver(options);
+    EXPECT_TRUE(driver.app.engine.key({"back"}));
+    driver.app.engine.send(AppEvent::Suspend);
+    driver.device.badgeNumber = 3;
+    driver.app.engine.send(AppEvent::Resume);
+    EXPECT_EQ(driver.device.badgeNumber, 0);
+}
+
+TEST_F(StartupTest, CloudIsAnsweredFromTheDataFolderUnlessAServerIsGiven) {
+    const auto download = [this] {
+        Driver driver(options);
+        std::optional<DownloadResult> result;
+        driver.app.core.cloud.downloadSettings(
+            driver.app.core.lifetime, "1", "p",
+            [&](DownloadResult ended, const WebResponse&) { result = ended; });
+        driver.wait(FRAME_TIME);
+        return result;
+    };
+    EXPECT_EQ(download(), DownloadResult::NoCopy);
+    {
+        Driver driver(options);
+        driver.app.core.mgr_settings.saveToTemp();
+        driver.app.core.cloud.uploadSettings(driver.app.core.lifetime, "1", "p");
+    }
+    EXPECT_EQ(download(), DownloadResult::Saved);
+    EXPECT_TRUE(network.requests.empty());
+
+    options.app.server = "http://example.com/";
+    EXPECT_EQ(download(), DownloadResult::Failed);
+    EXPECT_THAT(network.requests.back().url, testing::StartsWith("http://example.com/cloud/get.php?"));
+}
+
+}  // namespace
+}  // namespace velmora

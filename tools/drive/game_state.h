@@ -1,0 +1,15 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "app/app.h"
+
+namespace velmora {
+
+/// The objects that carry an element id and are shown, in drawing order.
+std::vector<DisplayObject*> visibleElements(Display& display);
+
+/// The answer to the driver's "state".
+nlohmann::json describeState(App& app);
+
+}  // namespace velmora
