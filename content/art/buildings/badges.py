@@ -12,7 +12,7 @@ SIZE = (44, 44)
 
 # Name: the building, its level, the scale that fills the icon, and where its foot goes.
 BADGES = {
-    "lorry": (lorry, 2, 0.9, 14),
+    "lorry": (lorry, 2, 0.9, 13),
     "breed": (breed, 1, 1, 14.5),
     "spore": (sporemachine, 2, 0.88, 15.5),
     "automat": (automat, 1, 1, 15.5),

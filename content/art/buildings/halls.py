@@ -17,7 +17,8 @@ def portico(half, height, columns):
         x = lerp(2.5 - half, half - 2.5, index / (columns - 1))
         drawing += box(x, -3, 4, height - 4, MARBLE, 0.5, line=THIN)
     drawing += box(0, -height + 3, 2 * half + 3, 4, MARBLE, line=1.3)
-    return drawing + box(0, -1, 2 * half + 3, 3, MARBLE, line=1.2) + box(0, 2, 2 * half + 8, 3, STONE, line=1.2)
+    drawing += box(0, -1, 2 * half + 3, 3, MARBLE, line=1.2)
+    return drawing + box(0, 2, 2 * half + 8, 3, STONE, line=1.2)
 
 
 def museum_wing(x, height, roof):
@@ -41,7 +42,8 @@ def museum(level, t):
         body += shaded(gable, MARBLE, 0, dots(RED.light, (0, -height - 3.3, 1.7)), 1.3)
     body += portico(half, height, 2 if level == 1 else 4)
     if level == 2:
-        body += "".join(clump(((x, -8, 3.6),), GREEN, 1.2) + box(x, 1, 5, 5, COPPER, line=1) for x in (-22, 22))
+        for x in (-22, 22):
+            body += shaded(circle(x, -8, 4), GREEN, 1.2, width=1.3) + box(x, 1, 5, 5, COPPER, line=1)
     top = -height - drum - rise - 1
     if level == 1:
         return [body + outlined(circle(0, top - 1, 1.8), GOLD.light, 1), *twinkles(t, (-7, top + 4))]
@@ -97,12 +99,13 @@ def goblinhut(level, t):
 def lean_to(level):
     """Crates under a roof on posts."""
     half, height = 12 + level * 3, 16 + level * 3
-    drawing = box(0, -2, 2 * half - 4, height, BARK, inside=courses(-30, 0, 4, WOOD.dark)) if level == 2 else ""
+    back_wall = box(0, -2, 2 * half - 4, height, BARK, inside=courses(-30, 0, 4, WOOD.dark))
+    drawing = back_wall if level == 2 else ""
     drawing += "".join(box(x, 0, 3.4, height + 2, BARK, line=1.3) for x in (2 - half, half - 2))
     drawing += crate(-5, 1.5, 11) + sack(6.5, 2, 0.95)
     if level == 2:
         drawing += crate(-4, -9.5, 8) + barrel(19, 4, 12) + crate(-18, 4, 9)
-    roof = polygon((-half - 3, -height), (-half + 3, -height - 9), (half - 3, -height - 9), (half + 3, -height))
+    roof = f"M{-half - 3} {-height}l6-9H{half - 3}l6 9Z"
     return drawing + shaded(roof, RED, (4, 0), courses(-height - 9, -height - 1, 3, RED.dark))
 
 
@@ -122,7 +125,8 @@ def barn(half, height):
     gate, top = w * 0.5, eave + 4
     drawing += outlined(rect(-gate - 1, top - 1, 2 * gate + 2, 2 - top), RED.dark, THIN)
     brace = rect(-gate + 0.3, top + 0.3, 2 * gate - 0.6, -top - 0.6)
-    drawing += stroke(f"{brace}M{-gate + 1} {top + 1}L{gate - 1} -1M{gate - 1} {top + 1}L{-gate + 1} -1", IVORY, 1.3)
+    brace += f"M{-gate + 1} {top + 1}L{gate - 1} -1M{gate - 1} {top + 1}L{-gate + 1} -1"
+    drawing += stroke(brace, IVORY, 1.3)
     return drawing + window(0, -height * 0.71, 3.2) + rod(polyline(*ridge), IVORY, 2.4)
 
 
@@ -133,8 +137,8 @@ def storehouse(level, t):
         return [body + lean_to(level), lantern(7 + level * 2, -16 - level * 3, 8 * sway(t), cord=1.5)]
     half, height = 17 - (level > 3), 23 + level * 4
     x = -5 if level == 4 else 0
-    body += silo(18.5 if level == 4 else 20, 14 + level * 5, GOLD if level == 5 else BLUE) if level >= 4 else ""
-    body += silo(-20, 33, GOLD) if level == 5 else ""
+    body += silo(18.5, 34, BLUE) if level == 4 else ""
+    body += silo(-20, 33, GOLD) + silo(20, 39, GOLD) if level == 5 else ""
     body += place(barn(half, height), x) + crate(-18, 5, 9) + barrel(17, 5, 11)
     body += sack(23, 6, 0.75) if level >= 4 else ""
     return [pennant(x, -height, 8, GOLD, sway(t)), body]

@@ -9,7 +9,7 @@ def arena(t):
     """A round wooden stadium under crossed sticks."""
     stands = outlined(ellipse(0, -20, 23, 9.5), PLANK.light)
     pit = fill(ellipse(0, -15.5, 14, 6), "#f7e0a3") + stroke(ellipse(0, -17, 17, 7), PLANK.dark, 1)
-    stands += shaded(ellipse(0, -20, 19, 7), Tone(BARK.dark, BARK.dark), 0, pit, 1)
+    stands += shaded(ellipse(0, -20, 19, 7), BARK, 0, pit, 1)
     stakes = stroke("".join(f"M{x} -20v30" for x in (-20, -15, -9, 9, 15, 20)), WOOD.dark, 0.8)
     wall = shaded("M-23-20A23 9.5 0 0 0 23-20V-4A23 8 0 0 1-23-4Z", BARK, (6, 0), stakes)
     wall += bunting(-22, 22, -15.5, 6, 8) + outlined(arch(0, 4, 10, 11), NIGHT.dark, 1.4)
@@ -22,12 +22,14 @@ def arena(t):
 def boat(level, t):
     """A walnut shell with a leaf for a sail."""
     wrinkles = stroke("M-13-5q3 4 6 1t6 1 6-1 7-1M-8 0q3 2 6 0t7 0", WOOD.dark, 0.9)
-    hull = shaded("M-19-10H19C17 7-17 7-19-10Z", BARK, (4, 2), wrinkles) + rod("M-19-10Q0-7 19-10", PLANK.light, 2)
+    hull = shaded("M-19-10H19C17 7-17 7-19-10Z", BARK, (4, 2), wrinkles)
+    hull += rod("M-19-10Q0-7 19-10", PLANK.light, 2)
     veins = stroke("M-1-35Q6-25 5-14M3-28l5 1M5-22l6 2M3-27l-3 4", GREEN.dark, 0.9)
     sail = shaded("M-2-37C12-34 18-22 14-13Q6-15-2-13Q1-25-2-37Z", GREEN, (2.5, 1), veins, 1.4)
-    rig = shaded("M-4-31Q-13-23-15-14H-4Z", CREAM, (2, 0), width=1.2) + sail + rod("M-3-9V-37", BARK.light, 1.3)
-    rig += dome(-3, -37, 3, RED, spots=None)
-    foam = stroke(ellipse(0, 0.5, 19 + sway(t), 4.5), GLASS, 1.2, 0.8) + fill(ellipse(0, 1, 16, 3.6), INK, 0.2)
+    rig = shaded("M-4-31Q-13-23-15-14H-4Z", CREAM, (2, 0), width=1.2) + sail
+    rig += rod("M-3-9V-37", BARK.light, 1.3) + dome(-3, -37, 3, RED, spots=None)
+    foam = stroke(ellipse(0, 0.5, 19 + sway(t), 4.5), GLASS, 1.2, 0.8)
+    foam += fill(ellipse(0, 1, 16, 3.6), INK, 0.2)
     return [place(foam + place(rig + hull, rotate=4 * sway(t)), y=-2)]
 
 
@@ -41,12 +43,13 @@ def site_building(t):
     body += box(-12, 5, 18, 5, GOLD, inside=stripes(-21, -3, 7, IRON.dark), line=1.2) + crate(19, 5, 8)
     hammer = rod("M0 0H-12", PLANK.light, 1.6) + box(-12, 4.5, 6, 9, STONE, 1.5, line=1.2)
     raised = (0, 25, 45, 58, 62, 25)[round(t * STEPS) % 6]
-    return [body, place(hammer, 11, -28, rotate=raised), *rising("puff", t, [(-5, -22), (8, 0), (-20, -4)], 8)]
+    dust = rising("puff", t, [(-5, -22), (8, 0), (-20, -4)], 8)
+    return [body, place(hammer, 11, -28, rotate=raised), *dust]
 
 
 def site_finished(t):
     """A building under wraps, wobbling to be opened."""
-    ribbon = stroke("M0-32V4M-22-13Q0-8 22-13", width=6.6) + stroke("M0-32V4M-22-13Q0-8 22-13", RED.light, 4.6)
+    ribbon = rod("M0-32V4M-22-13Q0-8 22-13", RED.light, 4.6)
     folds = stroke("M-11-6l-1 6M10-5l1 5M-8-24q-3 3-3 7", CREAM.dark, 1.1)
     cloth = "M-20 0C-16-10-19-29 0-29S16-10 20 0q-4 3-8 1q-6 3-12 1q-6 2-12-1q-4 2-8-1Z"
     loop = shaded("M0-29C-4-41-16-39-13-31Q-9-26 0-29Z", RED, (0, 2), stroke("M-2-30l-6-3", RED.dark, 1), 1.4)

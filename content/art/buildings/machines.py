@@ -18,7 +18,8 @@ def globe(x, y, radius, tone):
 def boiler(level, half, height):
     """The copper boiler with its funnel and pipes."""
     drawing = ground_shadow(half + 12) + rod(f"M{half - 2} {-height * 0.6}h5q2 0 2-3v-6", COPPER.light, 2.6)
-    funnel = shaded("M-2 0L-6-7H6L2 0Z", GOLD, (2.5, 0), width=1.3) + outlined(ellipse(0, -7, 6, 1.8), IRON.dark, 1.2)
+    funnel = shaded("M-2 0L-6-7H6L2 0Z", GOLD, (2.5, 0), width=1.3)
+    funnel += outlined(ellipse(0, -7, 6, 1.8), IRON.dark, 1.2)
     drawing += place(funnel, half + 5, -height * 0.6 - 7)
     if level >= 3:
         drawing += rod(f"M{-half + 2} {-height + 8}h-5q-2 0-2-3v-3", COPPER.light, 2.2)
@@ -79,7 +80,8 @@ def cabinet(level, half, height):
         drawing += stroke(f"M{left} {y}h{width}", width=0.7)
         for column in range(columns):
             tone = (RED, GOLD, VIOLET, BLUE)[(row * 2 + column) % 4]
-            ware = fill(rect(-0.9, -3, 1.8, 2.6), PLANK.dark) + fill("M-2.3-2.6c0-3.8 4.6-3.8 4.6 0Z", tone.light)
+            ware = fill(rect(-0.9, -3, 1.8, 2.6), PLANK.dark)
+            ware += fill("M-2.3-2.6c0-3.8 4.6-3.8 4.6 0Z", tone.light)
             drawing += place(ware, left + width * (column + 0.5) / columns, y)
     drawing += outlined(rect(left + 1, -4.8, width - 2, 3, 1), IRON.dark, 0.9)
     drawing += outlined(rect(half - 6.3, top + 1, 3.8, 6, 1), GOLD.light, 0.9)
@@ -114,7 +116,8 @@ def mill_sail(length):
     """Half a leaf on a spar, pointing up from the hub."""
     shape = f"M0-5Q7-5 7.5 {-length * 0.7}Q7 {-length} 0 {-length}Z"
     veins = stroke("".join(f"M0 {-length * share}l8-3" for share in (0.38, 0.56, 0.74)), GREEN.dark, 0.8)
-    return shaded(shape, Tone("#b4ec78", GREEN.light), 1.2, veins, 1.2) + rod(f"M0 0V{-length}", PLANK.dark, 0.9)
+    blade = shaded(shape, Tone("#b4ec78", GREEN.light), 1.2, veins, 1.2)
+    return blade + rod(f"M0 0V{-length}", PLANK.dark, 0.9)
 
 
 def windmill(level, t):

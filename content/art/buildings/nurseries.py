@@ -67,13 +67,14 @@ def pool_shrine(level, radius):
         return bunting(-x, x, -21, 1.5) + "".join(posts)
     top = 22 + level * 4
     bow = f"M{-x + 2} -9V{-top + 15}C{-x + 2} {-top - 3} {x - 2} {-top - 3} {x - 2} {-top + 15}V-9"
-    joints = stroke(f"M{-x} -17h4M{x} -17h-4M{-x + 3} {-top + 6}l3 3M{x - 3} {-top + 6}l-3 3", STONE.dark, 0.9)
-    drawing = stroke(bow, width=8) + stroke(bow, "#cfc8dc", 5.2) + joints
+    joints = stroke(f"M{-x} -17h4M{-x + 3} {-top + 6}l3 3", STONE.dark, 0.9)
+    drawing = stroke(bow, width=8) + stroke(bow, "#cfc8dc", 5.2) + joints + mirrored(joints)
     ivy = ((0, 17, -50), (1, 12, 40), (4, 7, -40))
     drawing += "".join(leaf(-x + 2 + dx, -top + dy, 6, GREEN, turn) for dx, dy, turn in ivy)
     if level == 3:
         return drawing + dome(0, -top + 1, 6, TEAL)
-    drawing += shard(-3, -top + 3, 8, VIOLET, -35) + shard(3, -top + 3, 8, VIOLET, 35) + shard(0, -top + 4, 13)
+    drawing += shard(-3, -top + 3, 8, VIOLET, -35) + shard(3, -top + 3, 8, VIOLET, 35)
+    drawing += shard(0, -top + 4, 13)
     return drawing + shard(-x - 3, -5, 16, lean=-12) + shard(x + 3, -5, 16, lean=12)
 
 
@@ -110,6 +111,12 @@ def bench(x, y, width, height):
     return legs + box(x, y - height + 2, width, 3, PLANK, line=1.2)
 
 
+def circling_bee(t, x, y):
+    """A bee flying round (x, y), out of step with its sisters."""
+    dx, dy = polar(4, 360 * t + 40 * x)
+    return speck("bee", 2 * t, x + dx, y + dy * 0.75)
+
+
 def beehive(level, t):
     """One straw hive for each level, and their bees."""
     hives = {
@@ -124,8 +131,7 @@ def beehive(level, t):
         drawing += box(0, 5, 8, 8, ORANGE, 3, line=THIN) + box(0, -2, 7, 2.4, CREAM, line=1)
     drawing += blossom(13 + level * 3, 3, 2.8, PINK.light) + blossom(-12 - level * 4, 4, 2.4, IVORY)
     rounds = (((-15, -23), (16, -18)), ((-14, -31), (22, -10), (-3, -38)), ((-19, -34), (19, -36), (13, -44)))
-    orbit = [(x + 4 * wave(t, phase=x / 9), y + 3 * wave(t, phase=x / 9 + 0.25)) for x, y in rounds[level - 1]]
-    return [drawing, *(speck("bee", 2 * t, x, y) for x, y in orbit)]
+    return [drawing, *(circling_bee(t, x, y) for x, y in rounds[level - 1])]
 
 
 def declare(art):

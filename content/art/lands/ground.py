@@ -37,7 +37,8 @@ def stepping_stones():
 def roots():
     """Roots crossing a forest path."""
     lines = "M-25 3Q-13-6-2 0T25-3M-4-1Q-2-11 8-19M4 3Q3 12-8 19M13 2Q15 8 20 11"
-    return place(stroke(lines, "#275560", 4.6), y=1) + stroke(lines, "#8a6a86", 3) + stroke(lines, "#a98aa0", 1)
+    shadow = place(stroke(lines, "#275560", 4.6), y=1)
+    return shadow + stroke(lines, "#8a6a86", 3) + stroke(lines, "#a98aa0", 1)
 
 
 def lily():

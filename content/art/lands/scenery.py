@@ -91,7 +91,8 @@ def flowers(t):
     drawing = ground_shadow(11, y=1) + leaf(-2, 1, 8, GREEN, -65) + leaf(2, 1, 8, GREEN, 65)
     for x, y, colour in ((0, -10, IVORY), (-8, -6, PINK.light), (8, -6, GOLD.light)):
         head = x + 0.8 * sway(t)
-        drawing += stroke(f"M{x / 3} 1Q{x * 0.8} -2 {head} {y}", PINE.dark, 1.3) + blossom(head, y, 3.4, colour)
+        drawing += stroke(f"M{x / 3} 1Q{x * 0.8} -2 {head} {y}", PINE.dark, 1.3)
+        drawing += blossom(head, y, 3.4, colour)
     return [drawing]
 
 
@@ -130,7 +131,8 @@ def fern(t):
 def crystal(t):
     """A cluster of glowing crystals."""
     drawing = glow(0, -9, 19, CYAN.light, 0.5) + ground_shadow(12, y=1)
-    drawing += shard(-4, 1, 14, lean=-28) + shard(4, 1, 16, lean=26) + shard(0, 2, 23) + shard(8, 3, 7, lean=50)
+    drawing += shard(-4, 1, 14, lean=-28) + shard(4, 1, 16, lean=26)
+    drawing += shard(0, 2, 23) + shard(8, 3, 7, lean=50)
     return [drawing, *twinkles(t, (-3, -19), (10, -11))]
 
 
@@ -138,7 +140,8 @@ def log(t):
     """A fallen, mossy log."""
     moss = clump(((-1, -11, 3.5), (4, -11.5, 3), (9, -10.5, 3)), MOSS, 1.2, line=THIN)
     wood = shaded(rect(-14, -11, 30, 12, 5), BARK, (0, 3.5), stroke("M-3-5h8M7-3h5", WOOD.dark, 0.9))
-    end = outlined(ellipse(-12, -5, 4.4, 6), PLANK.light, 1.4) + stroke(ellipse(-12, -5, 1.8, 2.8), BARK.light, 1)
+    end = outlined(ellipse(-12, -5, 4.4, 6), PLANK.light, 1.4)
+    end += stroke(ellipse(-12, -5, 1.8, 2.8), BARK.light, 1)
     sprout = toadstool(13, 3, 4.4, CYAN, lean=12 + 5 * sway(t), spots=None)
     return [ground_shadow(18, y=1) + wood + moss + end, sprout]
 
@@ -161,7 +164,8 @@ def wild_rare(t):
     bunch = toadstool(-5, 0, 6.5, tone, lean=-30, stem=9, spots=CYAN.light)
     bunch += toadstool(5, 0, 6, tone, lean=32, stem=8, spots=CYAN.light)
     bunch += toadstool(0, 1, 9.5, tone, stem=14, spots="#d8fff4")
-    return [glow(0, -12, 20, "#e6b8ff", 0.7), *bobbing(t, bunch), *rising("wisp", t, [(-12, -14), (12, -12)], 10)]
+    wisps = rising("wisp", t, [(-12, -14), (12, -12)], 10)
+    return [glow(0, -12, 20, "#e6b8ff", 0.7), *bobbing(t, bunch), *wisps]
 
 
 def wild_mushrooms():

@@ -12,7 +12,8 @@ from kit import *
 from lands._props import *
 from lands._stage import FOOT, flattened
 from lands.ground import grounds
-from lands.scenery import bush, crystal, fern, flowers, giant_cap, rock, tree_dark, tree_pine, tree_round, wild_rare
+from lands.scenery import bush, crystal, fern, flowers, giant_cap, rock, wild_rare
+from lands.scenery import tree_dark, tree_pine, tree_round
 from npcs._figures import Pose, arm, cheeks, eyes, feet, guide
 
 TITLE_SIZE, OPENING_SIZE, ISLAND_SIZE = (499, 832), (360, 300), (130, 110)
@@ -70,20 +71,22 @@ def home_hill():
     """The magic wood on its hill, and the path up to it."""
     path = "M238 566Q215 610 250 650T190 840H330Q345 720 290 655T262 566Z"
     ground = fill(path, "#f3dca4") + stroke(path, "#d9b878", 2)
-    ground += "".join(tuft(x, y) for x, y in ((190, 596), (318, 590), (205, 668), (372, 690), (120, 700)))
-    hill = shaded("M-20 640Q90 600 150 572Q250 528 350 572Q420 610 520 632V850H-20Z", Tone("#8ccf5a", "#8ccf5a"), 0)
+    ground += "".join(tuft(x, y) for x, y in ((190, 596), (318, 590), (214, 700), (372, 690), (120, 700)))
+    hill = outlined("M-20 640Q90 600 150 572Q250 528 350 572Q420 610 520 632V850H-20Z", "#8ccf5a")
     hill += gradient("M0 660Q250 610 499 660V832H0Z", "#84c957", "#4fa850") + ground
-    hill += standing(tree_round(0), (160, 584, 1.35)) + standing(tree_pine(0), (340, 584, 1.4), (476, 650, 1.9))
+    hill += standing(tree_round(0), (150, 588, 1.35))
+    hill += standing(tree_pine(0), (340, 584, 1.4), (476, 650, 1.9))
     hill += standing(magicwood(7, 0), (250, 570, 2.7)) + standing(tree_pine(0), (22, 656, 2))
     hill += standing(breed(3, 0, True), (108, 650, 1.65)) + standing(lorry(2, 0), (388, 660, 1.55))
-    hill += standing([guide(Pose(arm=120))], (196, 632, 1.25)) + standing(rock(0), (130, 730, 1.4))
-    hill += standing(flowers(0), (318, 622, 1.3), (166, 690, 1.5), (372, 742, 1.7))
+    hill += standing([guide(Pose(arm=120))], (196, 664, 1.3)) + standing(rock(0), (150, 752, 1.4))
+    hill += standing(flowers(0), (318, 622, 1.3), (150, 700, 1.5), (372, 742, 1.7))
     return hill + standing(bush(0), (446, 706, 1.8), (50, 712, 1.7))
 
 
 def title():
     """The valley at sunrise, from the top left corner."""
-    near = place(toadstool(0, 0, 16, BLUE, cone, 6), 28, 838, 2.7) + place(toadstool(0, 0, 11, GOLD), 98, 842, 2.5)
+    near = place(toadstool(0, 0, 16, BLUE, cone, 6), 28, 838, 2.7)
+    near += place(toadstool(0, 0, 11, GOLD), 98, 842, 2.5)
     near += place(toadstool(0, 0, 21, RED, lean=-8), 468, 846, 2.7)
     near += place(toadstool(0, 0, 9, VIOLET, lean=-10), 396, 840, 2.5)
     return sunrise() + far_valley() + home_hill() + near + motes(3, 26, (30, 340, 470, 700))
@@ -97,14 +100,18 @@ def traveller():
     face = outlined(ellipse(0, 0, 6.8, 6.4), "#ffe2bc", 1) + eyes(2.5, -0.5, 1, False) + cheeks(3.8, 2.2)
     face += fill(ellipse(0.3, 3, 0.9, 1.1), INK)
     light = glow(18, -13, 34, LAMP, 0.55) + lantern(17, -20, cord=3)
-    return feet(BARK) + pack + cloak + hood + place(face, 3.5, -29) + light + arm(7, -17, -102, RED.light, "#ffe2bc")
+    body = feet(BARK) + pack + cloak + hood + place(face, 3.5, -29)
+    return body + light + arm(7, -17, -102, RED.light, "#ffe2bc")
 
 
 def sleeping_stump():
     """The magic wood as it is found: mossy, with one small cap alight."""
-    drawing = rooted_trunk(14, 27, tinted(BARK, NIGHT.light, 0.3)) + place(sleeping_face(-18, False), scale=0.85)
-    drawing += outlined(ellipse(0, -27, 14, 4.6), "#d4ac88") + stroke(ellipse(0, -27, 8.5, 2.4), BARK.light, 0.7)
-    drawing += clump(((10, -25, 3.2), (13, -22.5, 2.6), (6.5, -23.5, 2.2)), tinted(MOSS, NIGHT.light, 0.3), 1, line=1)
+    drawing = rooted_trunk(14, 27, tinted(BARK, NIGHT.light, 0.3))
+    drawing += place(sleeping_face(-18, False), scale=0.85)
+    drawing += outlined(ellipse(0, -27, 14, 4.6), "#d4ac88")
+    drawing += stroke(ellipse(0, -27, 8.5, 2.4), BARK.light, 0.7)
+    moss = tinted(MOSS, NIGHT.light, 0.3)
+    drawing += clump(((10, -25, 3.2), (13, -22.5, 2.6), (6.5, -23.5, 2.2)), moss, 1, line=1)
     return drawing + glow(-1, -36, 26, GLOW, 0.85) + toadstool(-1, -27, 6.5, RED, lean=-5)
 
 
@@ -113,12 +120,14 @@ def faded(drawing, size, margin=26):
     width, height = size
     blur = f'<filter id="soft"><feGaussianBlur stdDeviation="{margin / 3}"/></filter>'
     shape = fill(rect(margin, margin, width - 2 * margin, height - 2 * margin, 60), WHITE)
-    return f'{blur}<mask id="fade"><g filter="url(#soft)">{shape}</g></mask><g mask="url(#fade)">{drawing}</g>'
+    mask = f'<mask id="fade"><g filter="url(#soft)">{shape}</g></mask>'
+    return f'{blur}{mask}<g mask="url(#fade)">{drawing}</g>'
 
 
 def opening():
     """A traveller finds the sleeping stump, from the top left corner."""
-    drawing = gradient(rect(0, 0, 360, 230), NIGHT.dark, NIGHT.light) + motes(5, 22, (30, 25, 330, 110), "#d9ccff")
+    drawing = gradient(rect(0, 0, 360, 230), NIGHT.dark, NIGHT.light)
+    drawing += motes(5, 22, (30, 25, 330, 110), "#d9ccff")
     drawing += glow(128, 66, 44, IVORY, 0.4) + fill("M132 49A17 17 0 1 0 144 73A13 13 0 0 1 132 49Z", IVORY)
     drawing += far_firs("#453880", *((x, 205, 1.7 + x % 7 / 9) for x in range(10, 360, 38)))
     drawing += gradient("M0 205Q180 178 360 205V300H0Z", "#3a8d82", "#234e5c")
@@ -137,12 +146,12 @@ def island(rows):
             x, y = (column - (len(cells) - 1) / 2) * CELL_PITCH[0], (row - 1) * CELL_PITCH[1]
             ground += place(hexes[name], x, y)
             things += standing(layers, (x, y + FOOT, 1))
-    return place(ground + things, y=2, scale=0.7)
+    return place(ground + things, y=3, scale=0.68)
 
 
 def declare(art):
     art.image("bg_title", title(), TITLE_SIZE, origin=(0, 0))
-    art.image("opening/1", opening(), OPENING_SIZE, origin=(0, 0))
+    art.image("1", opening(), OPENING_SIZE, origin=(0, 0), folder="opening")
     home = (
         (("grass", tree_pine(0)), ("grass", tree_round(0))),
         (("soil", breed(1, 0)), ("soil", magicwood(5, 0)), ("soil", lorry(1, 0))),

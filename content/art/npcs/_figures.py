@@ -74,7 +74,7 @@ def owl_head(blink):
         head += outlined(circle(-5.4, -31, 3.7) + circle(5.4, -31, 3.7), GOLD.light, 0.7)
     head += eyes(5.4, -31, 2.1, blink) + stroke("M-8.5-33.2l-1.8-1.2M-7.2-34.4l-1.2-1.5", width=0.7)
     monocle = circle(5.4, -31, 5.1)
-    head += fill(monocle, GLASS, 0.25) + stroke(monocle, width=2.1) + stroke(monocle, GOLD.light, 0.9)
+    head += fill(monocle, GLASS, 0.12) + stroke(monocle, width=2.1) + stroke(monocle, GOLD.light, 0.9)
     head += stroke("M10-28.5Q14-22 9-18.5", GOLD.light, 0.8)
     return head + shaded("M-2.2-28Q0-30 2.2-28L0-23.5Z", ORANGE, (0.8, 0), width=0.9)
 
@@ -82,7 +82,8 @@ def owl_head(blink):
 def appraiser(pose):
     """Madam Hoot: a plump owl in a violet shawl."""
     down = stroke("M-5-9q1.5 2 3 0M2-9q1.5 2 3 0M-1.5-6q1.5 2 3 0", FEATHERS.light, 0.9)
-    body = shaded(ellipse(0, -14, 13.5, 12), FEATHERS, 2.5, fill(ellipse(0, -10, 8.5, 8), CREAM.light) + down, LINE)
+    belly = fill(ellipse(0, -10, 8.5, 8), CREAM.light) + down
+    body = shaded(ellipse(0, -14, 13.5, 12), FEATHERS, 2.5, belly, LINE)
     wing = shaded("M-2.5-1C-6 4-4 10 0 13.5C4 10 5 4 2.5-1Z", tinted(FEATHERS, INK, 0.12), 1.2, width=1.2)
     wings = place(wing, -11, -19, rotate=pose.arm) + place(wing, 11, -19, rotate=-14)
     lace = dots("#ecd4ff", *((x, -13.2 - abs(x) * 0.42, 0.7) for x in (-11, -8, -5, 5, 8, 11)))
@@ -95,7 +96,8 @@ def goblin_head(blink, laughing):
     """Grub's head in its patched hood."""
     hood = "M-12.5-26C-14-38-6-44 3-45Q10-46 13-41Q9-41.5 8.5-39.5Q13.5-34 12.5-26Q11-18 0-17.5T-12.5-26Z"
     head = shaded(hood, HOOD, 2, patch(-2.5, -40, ORANGE.light, -18), LINE)
-    ear = shaded("M8-31Q14-35 21-35Q19-25 8-24.5Z", SKIN, 1, fill("M10-29Q14-32 18-32.5Q16-27 10-27Z", "#f0a8a0"), 1.2)
+    inner_ear = fill("M10-29Q14-32 18-32.5Q16-27 10-27Z", "#f0a8a0")
+    ear = shaded("M8-31Q14-35 21-35Q19-25 8-24.5Z", SKIN, 1, inner_ear, 1.2)
     head += ear + mirrored(ear) + outlined(circle(-14, -25.5, 1.4), GOLD.light, 0.7)
     head += shaded(ellipse(0, -27.5, 10.3, 8.3), SKIN, 1.5, width=LINE)
     if blink or laughing:
@@ -115,7 +117,8 @@ def goblin_head(blink, laughing):
 def goblin(pose, laughing=False):
     """Grub: all ears and grin, with a sack on his back."""
     belt = stroke("M-10-9H10", IRON.dark, 2.4) + outlined(rect(-1.7, -10.6, 3.4, 3.2, 0.6), GOLD.light, 0.7)
-    tunic = shaded("M-6-20Q-9-12-9-3.5l3.5-1.5 3 2 3-2 3.5 2 2.5-2 2.5 1.5Q9-12 6-20Z", HOOD, (3, 0), belt, LINE)
+    rags = "M-6-20Q-9-12-9-3.5l3.5-1.5 3 2 3-2 3.5 2 2.5-2 2.5 1.5Q9-12 6-20Z"
+    tunic = shaded(rags, HOOD, (3, 0), belt, LINE)
     body = feet(SKIN) + sack(11.5, -2, 1.25, PLANK) + tunic + arm(7, -17, -28, HOOD.light, SKIN.light)
     head = place(goblin_head(pose.blink, laughing), y=pose.nod, rotate=-8 * laughing, pivot=(0, -20))
     return body + head + arm(-8.5, -16, pose.arm, HOOD.light, SKIN.light)
@@ -124,5 +127,6 @@ def goblin(pose, laughing=False):
 def loot_sack():
     """An open sack, brimming with coins."""
     coins = "".join(place(coin(), x, y, 0.42) for x, y in ((-8, -13), (8, -13), (-3, -16), (3, -13)))
-    cloth = shaded("M-12-10C-19-2-16 4-10 4H10C16 4 19-2 12-10Z", PLANK, (4, 1), patch(-5, -2, VIOLET.light, 10))
+    mend = patch(-5, -2, VIOLET.light, 10)
+    cloth = shaded("M-12-10C-19-2-16 4-10 4H10C16 4 19-2 12-10Z", PLANK, (4, 1), mend)
     return coins + place(gem(), 6, -17, 0.45, 20) + cloth + rod("M-13-10.5Q0-7.5 13-10.5", PLANK.light, 2.6)

@@ -39,7 +39,7 @@ def declare(art):
             common.animation(name, partial(draw, figure), STEPS, CANVAS, CANVAS_ORIGIN, IDLE_TICKS)
     gloating = portrait(goblin(Pose(), laughing=True), GOLD, 1.35, 33) + place(loot_sack(), 12, 27.5, 0.85)
     portraits = {
-        "guide": portrait(guide(Pose()), tinted(GOLD, IVORY, 0.5), 1.45, 38.5),
+        "guide": portrait(place(guide(Pose()), -0.7), tinted(GOLD, IVORY, 0.5), 1.42, 38),
         "appraiser": portrait(appraiser(Pose()), tinted(WATER, IVORY, 0.4)),
         "goblin": portrait(goblin(Pose()), tinted(VIOLET, IVORY, 0.35), 1.42, 39),
         "goblin2": gloating,
