@@ -10,6 +10,7 @@ namespace {
 constexpr Millis TOLERANCE{1e-6};
 }  // namespace
 
+/// A task as the engine holds it.
 struct Task::State {
     const Lifetime* clock;
     Ticket ticket;  ///< Pending until the task is removed or its owner ends.

@@ -28,11 +28,11 @@ void TestPlatform::writeFile(const std::string& name, std::string_view bytes, Di
 }
 
 void TestPlatform::writeImage(const std::string& name, Size size, Pixel color) {
-    writeImage(name, Bitmap::filled(static_cast<int>(size.width * PIXELS_PER_UNIT),
-                                    static_cast<int>(size.height * PIXELS_PER_UNIT), color));
+    writeBitmap(name, Bitmap::filled(static_cast<int>(size.width * PIXELS_PER_UNIT),
+                                     static_cast<int>(size.height * PIXELS_PER_UNIT), color));
 }
 
-void TestPlatform::writeImage(const std::string& name, const Bitmap& bitmap) {
+void TestPlatform::writeBitmap(const std::string& name, const Bitmap& bitmap) {
     if (!services.images.savePng(bitmap, prepare(name, Directory::Resource)))
         throw std::runtime_error("cannot write " + name);
 }

@@ -44,7 +44,7 @@ public:
                    Directory directory = Directory::Resource);
     /// An image of one colour, `size` content units large.
     void writeImage(const std::string& name, Size size, Pixel color = {255, 255, 255, 255});
-    void writeImage(const std::string& name, const Bitmap& bitmap);
+    void writeBitmap(const std::string& name, const Bitmap& bitmap);
 
     void runFrames(int count);
     void wait(Millis time);

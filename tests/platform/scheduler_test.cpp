@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include "platform/display/shapes.h"
+#include "support/test_platform.h"
+
+namespace velmora {
+namespace {
+
+using testing::ElementsAre;
+
+struct SchedulerTest : testing::Test, TestPlatform {
+    std::vector<std::string> heard;
+    auto note(const std::string& what) {
+        return [this, what] { heard.push_back(what); };
+    }
+};
+
+TEST_F(SchedulerTest, TimersFireOnTheirFrameInTheOrderOfTheirTimes) {
+    lifetime.after(100ms, note("100"));
+    lifetime.after(90ms, note("90"));
+    lifetime.after(0ms, [&] { lifetime.after(0ms, note("nested")); });
+    runFrames(1);
+    EXPECT_THAT(heard, ElementsAre());
+    runFrames(4);
+    EXPECT_THAT(heard, ElementsAre("nested"));
+    runFrames(1);
+    EXPECT_THAT(heard, ElementsAre("nested", "90", "100"));
+    EXPECT_EQ(engine.scheduler.timerCount(), 0);
+}
+
+TEST_F(SchedulerTest, ACallbackMayCancelItselfAndWhatIsDueInTheSameFrame) {
+    Ticket repeating;
+    Ticket victim;
+    repeating = lifetime.every(50ms, [&, kept = std::string(100, 'x')] {
+        if (heard.size() == 1) {
+            repeating.cancel();
+            victim.cancel();
+        }
+        heard.push_back(kept.substr(99));
+    });
+    victim = lifetime.after(100ms, note("victim"));
+    wait(1s);
+    EXPECT_THAT(heard, ElementsAre("x", "x"));
+}
+
+TEST_F(SchedulerTest, NothingRunsAfterItsLifetimeOrThatOnesParent) {
+    Lifetime parent(engine.scheduler);
+    Lifetime work = parent.child();
+    work.after(10ms, note("replaced"));
+    work = parent.child();
+    work.after(10ms, note("kept"));
+    runFrames(1);
+
+    Signal<> signal;
+    signal.connect(work, note("signal"));
+    work.after(10ms, note("timer"));
+    work.eachFrame(note("frame"));
+    work.animate(
+        {.time = 10ms}, [&](double) { heard.emplace_back("step"); }, note("complete"));
+    const auto guarded = work.guard(note("guarded"));
+    parent.end();
+    work.after(0ms, note("late"));
+    signal.emit();
+    guarded();
+    wait(1s);
+    EXPECT_THAT(heard, ElementsAre("kept"));
+}
+
+TEST_F(SchedulerTest, ATweenEasesFromWhereTheObjectIsAfterItsDelay) {
+    auto& box = stage.add<RectShape>(Rect{});
+    box.tween({.time = 200ms,
+               .x = 100,
+               .transition = easing::inQuad,
+               .delay = 100ms,
+               .delta = true,
+               .onStart = note("start"),
+               .onComplete = note("complete")});
+    wait(50ms);
+    box.moveTo({20, 7});
+    wait(150ms);
+    EXPECT_NEAR(box.x, 45, 1e-6);
+    wait(100ms);
+    EXPECT_EQ(box.position(), (Point{120, 7}));
+    EXPECT_THAT(heard, ElementsAre("start", "complete"));
+}
+
+TEST_F(SchedulerTest, ATweenStopsWhereItIsWhenCancelledAndDiesWithItsTarget) {
+    auto& group = stage.add<Group>();
+    auto& first = stage.add<RectShape>(Rect{});
+    first.tween({.time = 200ms, .x = 100, .onComplete = note("cancelled")});
+    group.add<RectShape>(Rect{}).tween({.time = 200ms, .x = 100, .onComplete = note("removed")});
+    wait(100ms);
+    first.cancelTweens();
+    group.removeSelf();
+    wait(1s);
+    EXPECT_NEAR(first.x, 50, 1e-6);
+    EXPECT_THAT(heard, ElementsAre());
+    EXPECT_EQ(engine.scheduler.animationCount(), 0);
+}
+
+TEST_F(SchedulerTest, AHopPeaksHalfWay) {
+    auto& box = stage.add<RectShape>(Rect{});
+    box.hop({.from = {0, 100}, .to = {50, 120}, .height = 60, .time = 300ms, .onComplete = [&box] {
+                 box.removeSelf();
+             }});
+    const Handle<RectShape> handle = box;
+    wait(150ms);
+    EXPECT_NEAR(box.x, 25, 1e-6);
+    EXPECT_NEAR(box.y, 50, 1e-6);
+    wait(150ms);
+    EXPECT_FALSE(handle);
+}
+
+TEST(Easing, RunsFromZeroToOneWithoutAJump) {
+    using namespace easing;
+    for (const Easing ease : {linear, inQuad, outQuad, inOutQuad, outCubic, inBack, outBack, outBounce}) {
+        EXPECT_NEAR(ease(0), 0, 1e-9);
+        EXPECT_NEAR(ease(1), 1, 1e-9);
+        for (int step = 0; step < 1000; ++step) {
+            ASSERT_NEAR(ease(step / 1000.0), ease((step + 1) / 1000.0), 0.01);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
