@@ -106,9 +106,12 @@ class Sprites:
         self._art.record("module", self._name, name, **self._art.atlas_picture(drawing, size, origin))
 
     @staticmethod
-    def part(module, x=0, y=0, flip_x=False, flip_y=False):
-        """The named module with its origin at (x, y), mirrored about that point if asked."""
-        return {"module": module, "x": x, "y": y, "flip_x": flip_x, "flip_y": flip_y}
+    def part(module, x=0, y=0, flip_x=False, flip_y=False, turned=False):
+        """The named module with its origin at (x, y), mirrored about that point if asked.
+
+        `turned` then gives it a quarter turn clockwise about the same point.
+        """
+        return {"module": module, "x": x, "y": y, "flip_x": flip_x, "flip_y": flip_y, "turned": turned}
 
     def _layer(self, layer, size, origin):
         if isinstance(layer, dict):
