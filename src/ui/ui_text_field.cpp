@@ -84,18 +84,19 @@ class SimulatorText final : public InputText {
 public:
     SimulatorText(Display& display, Core& core, const TextOptions& options)
         : InputText(display),
-          box(add<RectShape>(options.bounds->grown(BOX_MARGIN), BOX_FILL, BOX_RADIUS)),
           window(add<Group>()),
           label(newLabel(core, window,
                          {.bounds = options.bounds,
                           .size = options.size.value_or(DEFAULT_SIZE),
                           .textColor = options.textColor,
                           .align = options.align})) {
+        auto& box = window.add<RectShape>(options.bounds->grown(BOX_MARGIN), BOX_FILL, BOX_RADIUS);
         box.stroke = BOX_STROKE;
-        window.clip = box.drawnBounds();
+        box.toBack();
+        window.clip = box.drawnBounds().grown(BOX_STROKE.width);
         label.setText();
         kb = display.stage().add<Keyboard>();
-        kb->registerInput(box,
+        kb->registerInput(window,
                           {[this](const std::string& text) { show(text); }, [this] { return getText(); }});
     }
 
@@ -119,13 +120,13 @@ private:
     /// A text that is too long leaves at the left, so that its end stays in view.
     void show(const std::string& text) {
         label.setText(text);
-        label.x = std::min(0.0, window.clip->right() - BOX_MARGIN - label.localBounds().value().right());
+        const double right = window.clip->right() - BOX_STROKE.width - BOX_MARGIN;
+        label.x = std::min(0.0, right - label.localBounds().value().right());
     }
 
     void onRemoved() override { kb.remove(); }
 
-    RectShape& box;
-    Group& window;
+    Group& window;  ///< The box with its label, so that a touch on either opens the keyboard.
     Label& label;
 };
 
