@@ -50,6 +50,16 @@ class ArtTest(BakeTest):
             self.assertEqual((rect["width"], rect["height"]), size)
             self.assertEqual(self.colours_in("images/texture_items.png", rect, margin=2), {colour})
 
+    def test_images_of_one_name_go_to_their_own_folders(self):
+        self.bake(
+            {
+                "content/art/a.py": art_module('art.image("1", box("red"), (6, 4))'),
+                "content/art/b.py": art_module('art.image("1", box("blue"), (6, 4), folder="opening")'),
+            }
+        )
+        self.assertEqual(pixel(self.baked_image("images/1.png"), 6, 4), RED)
+        self.assertEqual(pixel(self.baked_image("opening/1.png"), 6, 4), BLUE)
+
     def test_a_translated_sheet_has_one_table_and_an_image_for_each_language(self):
         module = 'art.sheet("t_").frame("a", {"en": box("red"), "zh": box("blue"), "zh_t": ""}, (4, 4))'
         self.bake({"content/art/a.py": art_module(module)})

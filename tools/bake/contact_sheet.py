@@ -57,7 +57,7 @@ class Gallery:
         entries = {}
         for path in sorted(self._files):
             stem, suffix = path.rsplit(".", 1)
-            if path.startswith("images/") and suffix == "png":
+            if suffix == "png" and not path.startswith("fonts/"):
                 entries[stem] = self._image
             elif suffix == "fnt":
                 entries[stem] = self._font

@@ -18,9 +18,9 @@ class Art:
         self.records = []
         self._cache = cache
 
-    def image(self, name, drawing, size, origin=None):
-        """images/NAME.png."""
-        self.record("image", name, name, svg=self._cache.put(document(drawing, size, origin)))
+    def image(self, name, drawing, size, origin=None, folder="images"):
+        """FOLDER/NAME.png."""
+        self.record("image", f"{folder}/{name}", name, svg=self._cache.put(document(drawing, size, origin)))
 
     def sheet(self, name="texture_items"):
         """The sheet images/NAME.png with its frame table images/NAME.jsn; by default the item sheet."""
