@@ -32,6 +32,8 @@ class ArtTest(BakeTest):
             for y in range(height)
             if pixel(page, 2 * module["x"] + x, 2 * module["y"] + y) == colour
         ]
+        if "+ROT_90" in part.values():
+            points = [(height - 1 - y, x) for x, y in points]
         xs, ys = [part["x"] + x / 2 for x, _ in points], [part["y"] + y / 2 for _, y in points]
         return min(xs), min(ys), max(xs) + 0.5, max(ys) + 0.5
 
@@ -47,6 +49,16 @@ class ArtTest(BakeTest):
             rect = table["options"]["frames"][table["names"][name] - 1]
             self.assertEqual((rect["width"], rect["height"]), size)
             self.assertEqual(self.colours_in("images/texture_items.png", rect, margin=2), {colour})
+
+    def test_images_of_one_name_go_to_their_own_folders(self):
+        self.bake(
+            {
+                "content/art/a.py": art_module('art.image("1", box("red"), (6, 4))'),
+                "content/art/b.py": art_module('art.image("1", box("blue"), (6, 4), folder="opening")'),
+            }
+        )
+        self.assertEqual(pixel(self.baked_image("images/1.png"), 6, 4), RED)
+        self.assertEqual(pixel(self.baked_image("opening/1.png"), 6, 4), BLUE)
 
     def test_a_translated_sheet_has_one_table_and_an_image_for_each_language(self):
         module = 'art.sheet("t_").frame("a", {"en": box("red"), "zh": box("blue"), "zh_t": ""}, (4, 4))'
@@ -71,22 +83,23 @@ class ArtTest(BakeTest):
         (picture,) = data["modules"].values()
         self.assertEqual((picture["width"], picture["height"]), (6, 5))
 
-    def test_named_modules_swap_and_mirror_about_their_origin(self):
+    def test_named_modules_swap_mirror_and_turn_about_their_origin(self):
         parts = """
             art.sprites("s").module("hat", box("red", 0, 0, 2, 2), (12, 12), origin=(3, 8))
             art.sprites("s").module("hat_2", box("blue", -1, -5, 6, 2), (12, 12), origin=(3, 8))
         """
         poses = """
             s = art.sprites("s")
-            s.still("stand", [s.part("hat", 10, 20), s.part("hat", 10, 20, flip_x=True)])
+            s.still("stand", [s.part("hat", 10, 20, **how) for how in ({}, {"flip_x": 1}, {"turned": 1})])
         """
         self.bake({"content/art/parts.py": art_module(parts), "content/art/poses.py": art_module(poses)})
         data = self.baked_json("dat/s.jsn")
-        plain, flipped = data["frames"][data["anim"]["stand"][0]["fid"]]
+        plain, flipped, turned = data["frames"][data["anim"]["stand"][0]["fid"]]
         other = next(module["id"] for module in data["modules"].values() if module["name"] == "hat_2")
         self.assertEqual(self.covered(data, plain, RED), (10, 20, 12, 22))
         self.assertEqual(self.covered(data, flipped, RED), (8, 20, 10, 22))
         self.assertEqual(self.covered(data, {**plain, "mid": other}, BLUE), (9, 15, 15, 17))
+        self.assertEqual(self.covered(data, {**turned, "mid": other}, BLUE), (13, 19, 15, 25))
 
         sheet = self.folder / "sheet.png"
         command = [sys.executable, TOOLS / "contact_sheet.py", "--source", self.root, "-o", sheet]

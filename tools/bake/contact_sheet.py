@@ -57,7 +57,7 @@ class Gallery:
         entries = {}
         for path in sorted(self._files):
             stem, suffix = path.rsplit(".", 1)
-            if path.startswith("images/") and suffix == "png":
+            if suffix == "png" and not path.startswith("fonts/"):
                 entries[stem] = self._image
             elif suffix == "fnt":
                 entries[stem] = self._font
@@ -136,7 +136,11 @@ class Gallery:
         scale = " ".join("-1" if flag in flags else "1" for flag in ("+FLIP_X", "+FLIP_Y"))
         x, y = module["width"] / 2, module["height"] / 2
         picture = self._cut(_page_of(data, module), module, -x, -y)
-        return f'<g transform="translate({part["x"] + x} {part["y"] + y}) scale({scale})">{picture}</g>'
+        angle = 0
+        if "+ROT_90" in flags:
+            x, y, angle = y, x, 90
+        transform = f"translate({part['x'] + x} {part['y'] + y}) rotate({angle}) scale({scale})"
+        return f'<g transform="{transform}">{picture}</g>'
 
 
 def _named_modules(data):

@@ -14,8 +14,8 @@ def jobs(root, cache):
     records = _plain_images(root, cache) + modules.declarations(root, FOLDER, cache)
     by_kind = _grouped(records)
     result = [
-        Job(image["source"], pictures.bake_image, (name, image["svg"]))
-        for name, (image,) in by_kind["image"].items()
+        Job(image["source"], pictures.bake_image, (stem, image["svg"]))
+        for stem, (image,) in by_kind["image"].items()
     ]
     result += [fonts.job(cache, font) for (font,) in by_kind["font"].values()]
     result += [sheets.job(name, frames) for name, frames in by_kind["frame"].items()]
@@ -29,7 +29,8 @@ def _plain_images(root, cache):
     for source, path in sources.find(root, FOLDER, "*.svg"):
         name = source.removeprefix(f"{FOLDER}/").removesuffix(".svg")
         svg = cache.put(path.read_bytes())
-        records.append({"kind": "image", "target": name, "name": name, "source": source, "svg": svg})
+        target = f"images/{name}"
+        records.append({"kind": "image", "target": target, "name": name, "source": source, "svg": svg})
     return records
 
 

@@ -18,9 +18,9 @@ class Art:
         self.records = []
         self._cache = cache
 
-    def image(self, name, drawing, size, origin=None):
-        """images/NAME.png."""
-        self.record("image", name, name, svg=self._cache.put(document(drawing, size, origin)))
+    def image(self, name, drawing, size, origin=None, folder="images"):
+        """FOLDER/NAME.png."""
+        self.record("image", f"{folder}/{name}", name, svg=self._cache.put(document(drawing, size, origin)))
 
     def sheet(self, name="texture_items"):
         """The sheet images/NAME.png with its frame table images/NAME.jsn; by default the item sheet."""
@@ -106,9 +106,12 @@ class Sprites:
         self._art.record("module", self._name, name, **self._art.atlas_picture(drawing, size, origin))
 
     @staticmethod
-    def part(module, x=0, y=0, flip_x=False, flip_y=False):
-        """The named module with its origin at (x, y), mirrored about that point if asked."""
-        return {"module": module, "x": x, "y": y, "flip_x": flip_x, "flip_y": flip_y}
+    def part(module, x=0, y=0, flip_x=False, flip_y=False, turned=False):
+        """The named module with its origin at (x, y), mirrored about that point if asked.
+
+        `turned` then gives it a quarter turn clockwise about the same point.
+        """
+        return {"module": module, "x": x, "y": y, "flip_x": flip_x, "flip_y": flip_y, "turned": turned}
 
     def _layer(self, layer, size, origin):
         if isinstance(layer, dict):

@@ -39,12 +39,12 @@ def rasterise(svg, zoom=DENSITY):
     return run_tool(["rsvg-convert", "--unlimited", "--zoom", zoom], svg)
 
 
-def bake_image(cache, name, svg):
+def bake_image(cache, stem, svg):
     """Job: one picture as a file of its own."""
     png = rasterise(cache.get(svg))
     if not png_is_opaque(png):
         png = Bitmap.from_png(png).defringed().to_png()
-    return {f"images/{name}.png": cache.put(png)}
+    return {f"{stem}.png": cache.put(png)}
 
 
 def cutout_job(source, svg, trim):

@@ -79,6 +79,9 @@ class _SpriteFile:
         if part["flip_y"]:
             y = cutout.height - y
             flags.append("+FLIP_Y")
+        if part["turned"]:
+            x, y = cutout.height - y, x
+            flags.append("+ROT_90")
         return _part(module_id, part["x"] - x, part["y"] - y, flags)
 
 
