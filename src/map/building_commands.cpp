@@ -1,7 +1,6 @@
 // The script commands that test and change the building on a cell.
 #include "map/obj_map.h"
 #include "map/script_commands.h"
-#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -41,7 +40,9 @@ void chkMapCellCanProduce(const CommandCall& call) {
 
 void chkMapCellProduceMaterial(const CommandCall& call) {
     const BuildingDefinition* row = rowOf(call);
-    const auto isShort = [&](const NamedAmount& need) { return call.map.mgr_game.getInt(need.id) < need.amount; };
+    const auto isShort = [&](const NamedAmount& need) {
+        return call.map.mgr_game.getInt(need.id) < need.amount;
+    };
     call.runLabel(row && std::ranges::any_of(row->produce_material, isShort) ? NO : YES);
 }
 
@@ -138,7 +139,8 @@ void finishBuild(const CommandCall& call) {
     map.renderer.addSprite(call.cell, "ribbon_cutting");
     if (isMagicwood(*row)) map.mgr_game.set(map.mgr_game.getString("map") + "_task", "");
     for (const auto& [property, amount] : row->built_reward) {
-        map.widgets.effects.showtip("tip.building_finished_reward", lang.getString("caption." + property), amount);
+        map.widgets.effects.showtip("tip.building_finished_reward", lang.getString("caption." + property),
+                                    amount);
         map.mgr_game.add(property, amount);
     }
     map.buildings.changeCellState(call.cell, MAPCELLSTATE_IDLE);

@@ -1,7 +1,6 @@
 #include "map/cell_buildings.h"
 
 #include "map/obj_map.h"
-#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -122,7 +121,8 @@ void CellBuildings::enterState(CellPos cell, MapItemRecord& record, CellState st
             break;
         case MAPCELLSTATE_PRODUCING:
             if (!productionAt(cell)) {
-                map.display.missing.report("production", fmt::format("{} of {}", record.product, record.buildId));
+                map.display.missing.report("production",
+                                           fmt::format("{} of {}", record.product, record.buildId));
                 return;
             }
             startProduction(record, *productionAt(cell));
@@ -166,7 +166,8 @@ bool CellBuildings::changeCellEndTime(CellPos cell, Epoch delta) {
 bool CellBuildings::consumeMaterial(CellPos cell, int product) {
     const MapItemRecord* record = recordAt(cell);
     GameManager& game = map.mgr_game;
-    const ProductionDefinition* production = record ? game.tables.productionOf(record->buildId, product) : nullptr;
+    const ProductionDefinition* production =
+        record ? game.tables.productionOf(record->buildId, product) : nullptr;
     if (!production || !production->material) return true;
     return game.bag.take(production->material->style, production->material->amount);
 }

@@ -3,8 +3,6 @@
 #include <ranges>
 
 #include "map/obj_map.h"
-#include "ui/ui_progressbar.h"
-#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -52,14 +50,15 @@ void CellOverlays::showLook(CellPos cell, const StateMapCell& look) {
         layer.layerState.remove();
         layer = {.lastStateLayer = look.statelayer};
         if (look.statelayer.empty()) return;
-        layer.layerState = map.host.createMapCellStateLayer(map.renderer.attachmentsOf(cell), look.statelayer);
+        layer.layerState =
+            map.host.createMapCellStateLayer(map.renderer.attachmentsOf(cell), look.statelayer);
     }
     // Two states may share a layout and still want it at different heights.
     if (layer.layerState) layer.layerState->moveTo({0, look.offy.value_or(DEFAULT_OFFY)});
 }
 
 void CellOverlays::showProgress(StateLayer& layer, const MapItemRecord& record) const {
-    if (!layer.bar) layer.bar = std::make_shared<ProgressBar>(*layer.layerState);
+    if (!layer.bar) layer.bar.emplace(*layer.layerState);
     const auto begin = static_cast<double>(record.begintime);
     const double elapsed = map.core.engine.host.wallClock.seconds() - begin;
     const double total = static_cast<double>(record.endtime) - begin;
@@ -93,7 +92,8 @@ std::optional<CellPos> CellOverlays::bubbleAt(Point point) const {
 void CellOverlays::showNpc(CellPos cell, const NpcStep::Layer& look) {
     Handle<ASprite>& sprite = npcs[cell].sprite;
     if (!sprite) {
-        sprite = map.renderer.attachmentsOf(cell).add<ASprite>(map.core, map.widgets.sprites.commonSpriteData);
+        sprite =
+            map.renderer.attachmentsOf(cell).add<ASprite>(map.core, map.widgets.sprites.commonSpriteData);
     }
     if (!sprite || !sprite->setAnimation(look.ani)) return;
     sprite->play();

@@ -2,14 +2,12 @@
 
 #include "game/cell_pos.h"
 #include "game/definitions.h"
-#include "platform/display/handle.h"
+#include "widgets/ui_progressbar.h"
 
 namespace velmora {
 
 class ASprite;
 class MapObject;
-class ProgressBar;
-class TuiObject;
 
 /// An NPC as it stands on a cell.
 struct CellNpc {
@@ -35,7 +33,7 @@ private:
     struct StateLayer {
         std::string lastStateLayer;
         Handle<TuiObject> layerState;
-        std::shared_ptr<ProgressBar> bar;
+        std::optional<ProgressBar> bar;
         std::optional<Amount> shownAmount;
     };
 

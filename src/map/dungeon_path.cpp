@@ -52,7 +52,8 @@ private:
         std::vector<CellPos> free;
         for (const CellPos step : {CellPos{0, -1}, {0, 1}, {-1, 0}, {1, 0}}) {
             const CellPos next{room.x + step.x, room.y + step.y};
-            if (isFree(next)) free.insert(free.begin() + random.between(0, static_cast<int>(free.size())), next);
+            if (isFree(next))
+                free.insert(free.begin() + random.between(0, static_cast<int>(free.size())), next);
         }
         return free;
     }

@@ -83,7 +83,8 @@ void MapGenerator::fillFloor() {
            .name = "dungeon"};
     for (int i = 0; i < map.width * map.height; ++i) {
         const int intensity = random.between(0, MAX_INTENSITY);
-        map.cells.push_back({.terrain = random.pick(settings.terrain), .intensity = intensity, .layers = {0}});
+        map.cells.push_back(
+            {.terrain = random.pick(settings.terrain), .intensity = intensity, .layers = {0}});
     }
 }
 
@@ -118,7 +119,8 @@ void MapGenerator::drawWalls(int number) {
     const CellPos room = rooms[number - 1];
     const auto leadsTo = [&](int dx, int dy) {
         const CellPos beyond{room.x + dx, room.y + dy};
-        return (number > 1 && rooms[number - 2] == beyond) || (number < lastRoom() && rooms[number] == beyond);
+        return (number > 1 && rooms[number - 2] == beyond) ||
+               (number < lastRoom() && rooms[number] == beyond);
     };
     const int last = settings.cell_size;
     if (!leadsTo(0, -1)) drawLine(room, {1, 1}, {last, 1});
@@ -159,7 +161,10 @@ void MapGenerator::placeLandmarks(int number, CellPos pos) {
     const auto isChosen = [&] { return isClearAround(pos) && roll() < LANDMARK_BELOW_ROLL; };
     MapDataCell& cell = cellAt(pos);
     if (settings.bonfire && !bonfireRoom && isChosen()) {
-        cell = {.terrain = cell.terrain, .block = 1, .event = events.numberOf("_bonfire"), .layers = {BONFIRE_LAYER}};
+        cell = {.terrain = cell.terrain,
+                .block = 1,
+                .event = events.numberOf("_bonfire"),
+                .layers = {BONFIRE_LAYER}};
         bonfireRoom = number;
     }
     if (settings.fate_tower && !hasFateTower && bonfireRoom != number && isChosen()) {

@@ -20,8 +20,8 @@ public:
     const DungeonSettings settings;
     const int seed;
 
-    /// Seeds the game's generator, builds the dungeon and writes its file. False, with a logged reason and the
-    /// old file left alone, when the settings allow none.
+    /// Seeds the game's generator, builds the dungeon and writes its file. False, with a logged reason and
+    /// the old file left alone, when the settings allow none.
     bool gen();
     /// Walls a straight line of a room's cells, which count from 1. False for a slanted one.
     bool drawLine(CellPos room, CellPos from, CellPos to);

@@ -15,7 +15,8 @@ Point centreInCells(CellPos cell) {
 
 Point offsetBetween(CellPos from, CellPos to) {
     const Point cells = centreInCells(to) - centreInCells(from);
-    return Point{cells.x * MAPCELL_WIDTH, cells.y * (MAPCELL_HEIGHT - MAPCELL_QUARTER_HEIGHT)} * MAPCELL_SCALE;
+    return Point{cells.x * MAPCELL_WIDTH, cells.y * (MAPCELL_HEIGHT - MAPCELL_QUARTER_HEIGHT)} *
+           MAPCELL_SCALE;
 }
 
 double distanceBetween(CellPos from, CellPos to) {

@@ -1,7 +1,6 @@
 #include "map/map_movement.h"
 
 #include "map/obj_map.h"
-#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -77,7 +76,8 @@ void MapMovement::animateStep(HexDir dir, std::function<void()> onEnded) {
         {.name = "fadeTask", .spendTime = MAP_FADE_TIME, .onProgressing = progress, .onEnded = end});
 }
 
-/// Fades in the cells that the step brings within the render level, and fades out those that it leaves behind.
+/// Fades in the cells that the step brings within the render level, and fades out those that it leaves
+/// behind.
 void MapMovement::crossFade(HexDir dir, double progress) {
     const CellPos target = neighbourOf(map.window.pos(), dir);
     const int level = map.window.getRenderLevel();

@@ -1,7 +1,6 @@
 #include "map/map_renderer.h"
 
 #include "map/obj_map.h"
-#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -53,8 +52,7 @@ void MapRenderer::addSprite(CellPos cell, const std::string& animation) {
 
 void MapRenderer::addSpriteBySenary(const RingSlot& slot, const std::string& animation) {
     const Playback playback{animation, map.localToContent(slot.position) + EFFECT_OFFSET};
-    playOnce(map.core, map.display.stage(), map.widgets.sprites.commonSpriteData, playback)
-        .setScale(EFFECT_SCALE);
+    map.widgets.sprites.playOnce(map.display.stage(), playback).setScale(EFFECT_SCALE);
 }
 
 const LayerSprite* MapRenderer::layerSprite(CellPos cell, int layer) const {
@@ -130,7 +128,8 @@ void MapRenderer::drawLayerSprite(const RingSlot& slot, int layer, const MapCell
     if (restack) {
         const Depth standing = slot.position.y > 0 ? Depth::InFront : Depth::Behind;
         depthGroup(definition->sprite_float ? Depth::Floating : standing).insert(sprite);
-        sprite.moveTo(slot.position + Point{definition->sprite_offx, definition->sprite_offy} * MAPCELL_SCALE);
+        sprite.moveTo(slot.position +
+                      Point{definition->sprite_offx, definition->sprite_offy} * MAPCELL_SCALE);
     }
     if (isOutside(slot)) {
         sprite.alpha = MAP_OUTSIDE_ALPHA;
@@ -149,7 +148,10 @@ void MapRenderer::configure(LayerSprite& layer, const MapCellDefinition& definit
     restack = true;
 
     ASprite& sprite = *layer.sprite;
-    showMapCell(sprite, definition);
+    for (const auto& [module, replacement] : definition.model) {
+        sprite.replaceModuleByName(module, replacement);
+    }
+    animateMapCell(sprite, definition);
     sprite.xScale = MAPCELL_SCALE * definition.sprite_x_scale;
     sprite.yScale = MAPCELL_SCALE * definition.sprite_y_scale;
     sprite.isVisible = definition.sprite_visible;

@@ -71,7 +71,8 @@ private:
     std::array<Group*, 5> depthGroups{};
     std::map<std::pair<CellPos, int>, LayerSprite> spriteList;
     std::map<CellPos, Handle<Group>> attachments;
-    /// What this pass draws from here on must be put on top again, as something before it is new or has moved.
+    /// What this pass draws from here on must be put on top again, as something before it is new or has
+    /// moved.
     bool restack = true;
 };
 

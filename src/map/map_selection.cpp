@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "map/obj_map.h"
-#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -11,7 +10,7 @@ namespace {
 
 /// A touch that travels this far on either axis is a drag.
 constexpr double DRAG_DISTANCE = 5;
-constexpr Point HALF_PICTURE{MAPCELL_PIC_WIDTH * MAPCELL_SCALE / 2, MAPCELL_PIC_HEIGHT * MAPCELL_SCALE / 2};
+constexpr Point HALF_PICTURE{MAPCELL_PIC_WIDTH * MAPCELL_SCALE / 2, MAPCELL_PIC_HEIGHT* MAPCELL_SCALE / 2};
 
 bool endsTap(const TouchEvent& event) {
     const Point travel = event.travel();
@@ -23,7 +22,8 @@ bool endsTap(const TouchEvent& event) {
 
 MapSelection::MapSelection(MapObject& map)
     : map(map),
-      selectedSprite(map.widgets.sprites.newItemSprite(map.renderer.depthGroup(Depth::Behind), "map_selected")) {
+      selectedSprite(
+          map.widgets.sprites.newItemSprite(map.renderer.depthGroup(Depth::Behind), "map_selected")) {
     selectedSprite.setScale(MAPCELL_SCALE);
     selectedSprite.isVisible = false;
 }

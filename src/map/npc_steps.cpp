@@ -1,7 +1,6 @@
 // The script commands that lead an NPC through its steps.
 #include "map/obj_map.h"
 #include "map/script_commands.h"
-#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -35,7 +34,8 @@ bool isDone(const MapObject& map, const NpcStep& step) {
     const std::string land = map.mgr_game.getString("map");
     const auto holds = [&](const NamedAmount& condition) {
         if (!condition.id.starts_with(land)) return map.mgr_game.getInt(condition.id) >= condition.amount;
-        return hasReachedLevel(map.buildings.mapSettings(), condition.id.substr(land.size()), condition.amount);
+        return hasReachedLevel(map.buildings.mapSettings(), condition.id.substr(land.size()),
+                               condition.amount);
     };
     return !step.quest && !step.conditions.empty() && std::ranges::all_of(step.conditions, holds);
 }
@@ -68,8 +68,8 @@ std::function<void()> afterTalk(const CommandCall& call, const std::string& npc,
         };
     }
     if (!step.quest) return {};
-    const std::string quest =
-        fmt::format("{}|portrait:{}|next_step:{}|npc:{}", step.skip_condition, step.portrait, step.next_step, npc);
+    const std::string quest = fmt::format("{}|portrait:{}|next_step:{}|npc:{}", step.skip_condition,
+                                          step.portrait, step.next_step, npc);
     return call.labelForLater(2, {{"quest", quest}});
 }
 
@@ -94,10 +94,10 @@ void npcTrigger(const CommandCall& call) {
 
     // Or the next drawing pass would open the dialogue again.
     if (names(phase::ON_UPDATE)) isTrggiered = true;
-    call.map.widgets.pop_talking.show({.dialog = step->talk_text,
-                                       .npcId = npc,
-                                       .portrait = step->portrait,
-                                       .onFinished = afterTalk(call, npc, *step)});
+    call.map.widgets.pop_talking.show(call.map.core.lifetime, {.dialog = step->talk_text,
+                                                               .npcId = npc,
+                                                               .portrait = step->portrait,
+                                                               .onFinished = afterTalk(call, npc, *step)});
 }
 
 template <void (MapHost::*show)(const QuestData&)>

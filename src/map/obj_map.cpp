@@ -2,8 +2,6 @@
 
 #include <ranges>
 
-#include "widgets/widgets.h"
-
 namespace velmora {
 
 MapObject* MapObject::create(Group& parent, Widgets& widgets, const std::string& mapName, MapHost& host) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/core.h"
+#include "game/mgr_game.h"
 #include "map/cell_buildings.h"
 #include "map/cell_overlays.h"
 #include "map/map_ground.h"
@@ -9,12 +11,9 @@
 #include "map/map_selection.h"
 #include "map/path_walker.h"
 #include "map/script_interpreter.h"
+#include "widgets/widgets.h"
 
 namespace velmora {
-
-class Core;
-class GameManager;
-class Widgets;
 
 /// A cell as it is on the screen, for tools that look at the game.
 struct DrawnCell {

@@ -26,7 +26,8 @@ std::vector<CellPos> PathWalker::findPathNear(CellPos goal) const {
     const CellPos start = map.window.pos();
     const auto free = windowNeighbours(goal, false);
     if (free.empty()) return {};
-    return findPath(start, std::ranges::min(free, {}, [start](CellPos cell) { return distanceBetween(start, cell); }));
+    return findPath(
+        start, std::ranges::min(free, {}, [start](CellPos cell) { return distanceBetween(start, cell); }));
 }
 
 void PathWalker::walkTo(CellPos goal) {

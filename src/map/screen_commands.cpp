@@ -1,7 +1,7 @@
 // The script commands for variables, texts, dialogues and a cell's sprites.
 #include "map/obj_map.h"
 #include "map/script_commands.h"
-#include "widgets/widgets.h"
+#include "ui/ui.h"
 
 namespace velmora {
 
@@ -39,11 +39,13 @@ void showCenterTitle(const CommandCall& call) {
 void talk(const CommandCall& call) {
     const std::string npc = call.script.text("npcId");
     if (npc.empty()) throw ScriptError("the script has no npcId");
-    call.map.widgets.pop_talking.show({.dialog = "talk." + npc, .npcId = npc, .onFinished = call.labelForLater(0)});
+    call.map.widgets.pop_talking.show(
+        call.map.lifetime, {.dialog = "talk." + npc, .npcId = npc, .onFinished = call.labelForLater(0)});
 }
 
 void showTalk(const CommandCall& call) {
     call.map.widgets.pop_talking.show(
+        call.map.lifetime,
         {.dialog = call.text(0), .npcId = call.text(1), .onFinished = call.labelForLater(2)});
 }
 
@@ -102,8 +104,8 @@ constexpr NamedCommand COMMANDS[]{
     {"lock", [](const CommandCall& call) { call.map.isLock = true; }},
     {"unlock", [](const CommandCall& call) { call.map.isLock = false; }},
     {"refresh", [](const CommandCall& call) { call.map.refresh(); }},
-    {"showLoading", [](const CommandCall& call) { call.map.widgets.mgr_loading.show(); }},
-    {"hideLoading", [](const CommandCall& call) { call.map.widgets.mgr_loading.hide(); }},
+    {"showLoading", [](const CommandCall& call) { call.map.widgets.ui.mgr_loading.show(); }},
+    {"hideLoading", [](const CommandCall& call) { call.map.widgets.ui.mgr_loading.hide(); }},
     {"showtip", showtip},
     {"showHint", showHint},
     {"showCenterTitle", showCenterTitle},

@@ -54,10 +54,9 @@ void CommandCall::runLabel(std::size_t index) const {
 }
 
 std::function<void()> CommandCall::labelForLater(std::size_t index, ScriptValues branchContext) const {
-    return map.lifetime.guard([&scripts = map.scripts, cell = cell, label = withoutSpaces(text(index)),
-                               context = std::move(branchContext)] {
-        scripts.runScriptBlock(cell, label, &context);
-    });
+    return map.lifetime.guard(
+        [&scripts = map.scripts, cell = cell, label = withoutSpaces(text(index)),
+         context = std::move(branchContext)] { scripts.runScriptBlock(cell, label, &context); });
 }
 
 }  // namespace velmora

@@ -1,7 +1,5 @@
 #include "map/script_interpreter.h"
 
-#include "core/core.h"
-#include "game/mgr_game.h"
 #include "map/obj_map.h"
 #include "map/script_commands.h"
 
