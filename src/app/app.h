@@ -4,6 +4,7 @@
 
 #include "app/screen_list.h"
 #include "core/core.h"
+#include "game/mgr_game.h"
 #include "online/builtin_server.h"
 
 namespace velmora {
@@ -17,12 +18,13 @@ struct AppOptions {
 /// One run of the game. It owns every service, in start-up order; two of them share nothing.
 class App {
 public:
-    /// Runs start-up, up to the first scene.
+    /// Runs start-up, up to the first scene. A table that cannot be used throws before the save is touched.
     App(Host host, const AppOptions& options);
     ~App();
 
     Engine engine;
     Core core;
+    GameManager mgr_game;
     ScreenList screens;
 
 private:
@@ -31,6 +33,7 @@ private:
     void defineScreens();
     void listenToSystem();
     void onAppEvent(AppEvent event);
+    void noteAbsence();
 
     BuiltinTransport transport;
 };
