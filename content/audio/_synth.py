@@ -5,6 +5,12 @@ import random
 
 RATE = 44100
 
+# Timbres, as the `partials` of a tone.
+BELL = ((1, 1), (2, 0.25), (3, 0.08), (4.2, 0.05))
+PLUCK = ((1, 1), (2, 0.4), (3, 0.18), (4, 0.07))
+REED = ((1, 1), (3, 0.22), (5, 0.06))
+BRASS = ((1, 1), (2, 0.6), (3, 0.4), (4, 0.2), (5, 0.1))
+
 
 def envelope(samples, attack=0.003, decay=5):
     """Fades in over `attack` seconds, then dies away; the larger `decay`, the sooner."""
@@ -44,3 +50,26 @@ def mix(*layers):
         for index, sample in enumerate(samples, start=round(start * RATE)):
             result[index] += strength * sample
     return result
+
+
+def hertz(note):
+    """The pitch of a MIDI note; 60 is middle C."""
+    return 440 * 2 ** ((note - 69) / 12)
+
+
+def phrase(timbre, *notes, attack=0.004, decay=4):
+    """Notes of (start in seconds, MIDI note, seconds), played with the partials `timbre`."""
+    played = [
+        (start, 1, tone(hertz(note), seconds, None, timbre, attack, decay)) for start, note, seconds in notes
+    ]
+    return mix(*played)
+
+
+def run(timbre, notes, gap, ring):
+    """MIDI notes `gap` seconds apart, each ringing for `ring` seconds."""
+    return phrase(timbre, *((index * gap, note, ring) for index, note in enumerate(notes)))
+
+
+def cork(pitch):
+    """A pop."""
+    return mix((0, 1, tone(pitch, 0.15, to=pitch * 3.5, decay=7)), (0, 0.3, noise(0.02, 1800, attack=0.001)))

@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "game/mgr_game.h"
 #include "online/builtin_server.h"
+#include "ui/ui.h"
 
 namespace velmora {
 
@@ -24,6 +25,7 @@ public:
 
     Engine engine;
     Core core;
+    Ui ui{core};
     GameManager mgr_game;
     ScreenList screens;
 

@@ -15,6 +15,7 @@ import math
 def declare(audio):
     for name, strength in (("quiet", 0.01), ("loud", 30)):
         audio.sound(name, [0] * 9000 + [strength * math.sin(n / 12) for n in range(9000)])
+    audio.sound("half", [math.sin(n / 12) for n in range(9000)], level=0.5)
     audio.sound("spike", [math.sin(n / 3) * math.exp(-n / 30) for n in range(3000)])
 """
 
@@ -50,6 +51,7 @@ class AudioTest(BakeTest):
             windows = [loudness(samples[start : start + 2205]) for start in range(0, len(samples), 2205)]
             self.assertAlmostEqual(max(windows), 0.16, delta=0.02, msg=name)
             self.assertGreater(windows[0], 0.02, name)
+        self.assertAlmostEqual(loudness(self.decoded("s_half.mp3")), 0.08, delta=0.01)
         self.assertLess(max(map(abs, self.decoded("s_spike.mp3"))), 0.9)
 
     def test_bad_audio_is_named(self):

@@ -34,7 +34,7 @@ def jobs(root, cache):
             data = cache.put(path.read_bytes())
             records.append({"kind": kind, "name": path.stem, "data": data, "source": source})
     bakers = {"music": _bake_music, "sound_score": _bake_sound_score, "sound_samples": _bake_sound_samples}
-    return [Job(each["source"], bakers[each["kind"]], (each["name"], each["data"])) for each in records]
+    return [Job(each["source"], bakers[each["kind"]], _arguments(each)) for each in records]
 
 
 def fold(samples, length):
@@ -44,6 +44,10 @@ def fold(samples, length):
     for index in range(length, len(samples)):
         loop[index % length] += samples[index]
     return loop
+
+
+def _arguments(record):
+    return tuple(record[field] for field in ("name", "data", "level") if field in record)
 
 
 def _bake_music(cache, name, score):
@@ -58,16 +62,16 @@ def _bake_music(cache, name, score):
     return {f"audio/m_{name}.mp3": cache.put(_to_mp3(loop, STEREO, gain))}
 
 
-def _bake_sound_score(cache, name, score):
+def _bake_sound_score(cache, name, score, level=1):
     stereo = _synthesise(_to_midi(cache.get(score), faults="Error"))
-    return _sound(cache, name, array("f", map(operator.add, stereo[0::2], stereo[1::2])))
+    return _sound(cache, name, array("f", map(operator.add, stereo[0::2], stereo[1::2])), level)
 
 
-def _bake_sound_samples(cache, name, samples):
-    return _sound(cache, name, array("f", cache.get(samples)))
+def _bake_sound_samples(cache, name, samples, level):
+    return _sound(cache, name, array("f", cache.get(samples)), level)
 
 
-def _sound(cache, name, samples):
+def _sound(cache, name, samples, level):
     """Sounds are levelled by their loudest moment, so that a long tail does not make one louder."""
     peak = _peak(samples)
     audible = [index for index, sample in enumerate(samples) if abs(sample) > peak * TAIL_FLOOR]
@@ -76,7 +80,7 @@ def _sound(cache, name, samples):
         samples[-1 - index] *= index / FADE
     energy = [0.0] * LOUDNESS_WINDOW + list(accumulate(sample * sample for sample in samples))
     loudness = math.sqrt(max(map(operator.sub, energy[LOUDNESS_WINDOW:], energy)) / LOUDNESS_WINDOW)
-    gain = min(CEILING / peak, SOUND_LEVEL / loudness)
+    gain = level * min(CEILING / peak, SOUND_LEVEL / loudness)
     return {f"audio/s_{name}.mp3": cache.put(_to_mp3(samples, 1, gain))}
 
 
