@@ -20,6 +20,7 @@ BuiltinTransport builtinTransport(const Host& host) {
 App::App(Host host, const AppOptions& options)
     : engine(std::move(host), config::screenFor(options.screenPixels)),
       core(engine, options.server),
+      mgr_game(core),
       transport(builtinTransport(engine.host)) {
     setUpPlatform();
     if (core.cfg.debugfps) PerformanceOutput::create(engine.display);
@@ -46,6 +47,7 @@ void App::initServices() {
     core.mgr_settings.init();
     core.mgr_lang.init();
     core.mgr_audio.init();
+    mgr_game.init();
 }
 
 void App::defineScreens() {
@@ -62,6 +64,14 @@ void App::listenToSystem() {
 
 void App::onAppEvent(AppEvent event) {
     if (event == AppEvent::Start || event == AppEvent::Resume) engine.host.device.badgeNumber = 0;
+    if (event == AppEvent::Suspend) noteAbsence();
+    if (event == AppEvent::Suspend || event == AppEvent::Exit) mgr_game.sync.upload();
+}
+
+// Offline earnings run from the first absence that the player has not claimed.
+void App::noteAbsence() {
+    constexpr std::string_view SINCE = "last_suspend_time";
+    if (mgr_game.getInt(SINCE) <= 0) mgr_game.set(SINCE, engine.host.wallClock.now());
 }
 
 }  // namespace velmora
