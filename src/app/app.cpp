@@ -9,6 +9,12 @@ namespace velmora {
 
 namespace {
 
+/// A texture keeps the filter that it was loaded with, and some services load theirs as they are made.
+Engine& withCrispTextures(Engine& engine) {
+    engine.display.textures.filter = TextureFilter::Nearest;
+    return engine;
+}
+
 BuiltinTransport builtinTransport(const Host& host) {
     BuiltinServer server(host.directories.documents / "server",
                          std::string(build_settings::DOWNLOAD_PASSWORD));
@@ -19,7 +25,7 @@ BuiltinTransport builtinTransport(const Host& host) {
 
 App::App(Host host, const AppOptions& options)
     : engine(std::move(host), config::screenFor(options.screenPixels)),
-      core(engine, options.server),
+      core(withCrispTextures(engine), options.server),
       mgr_game(core),
       transport(builtinTransport(engine.host)) {
     setUpPlatform();
@@ -37,7 +43,6 @@ App::~App() {
 
 void App::setUpPlatform() {
     engine.host.device.statusBarHidden = true;
-    engine.display.textures.filter = TextureFilter::Nearest;
     engine.random.seed(engine.host.wallClock.now());
     engine.web.setTransport(transport);
 }
@@ -48,6 +53,7 @@ void App::initServices() {
     core.mgr_lang.init();
     core.mgr_audio.init();
     mgr_game.init();
+    widgets.init();
 }
 
 void App::defineScreens() {
