@@ -1,6 +1,7 @@
 #include "map/cell_overlays.h"
 
 #include <ranges>
+#include <utility>
 
 #include "map/obj_map.h"
 

@@ -1,5 +1,7 @@
 #include "map/map_renderer.h"
 
+#include <utility>
+
 #include "map/obj_map.h"
 
 namespace velmora {

@@ -1,5 +1,7 @@
 #include "map/path_walker.h"
 
+#include <utility>
+
 #include "map/obj_map.h"
 #include "map/route_search.h"
 
