@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "game/mgr_game.h"
 #include "online/builtin_server.h"
+#include "online/online.h"
 #include "ui/ui.h"
 
 namespace velmora {
@@ -27,6 +28,7 @@ public:
     Core core;
     Ui ui{core};
     GameManager mgr_game;
+    Online online{core, ui, mgr_game};
     ScreenList screens;
 
 private:
