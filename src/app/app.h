@@ -8,6 +8,7 @@
 #include "online/builtin_server.h"
 #include "online/online.h"
 #include "ui/ui.h"
+#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -28,8 +29,9 @@ public:
     Core core;
     Ui ui{core};
     GameManager mgr_game;
+    Widgets widgets{core, ui, mgr_game};
     Online online{core, ui, mgr_game};
-    ScreenList screens;
+    ScreenList screens{{widgets, online}};
 
 private:
     void setUpPlatform();

@@ -56,7 +56,7 @@ TEST(AdBarTest, ShowsThreeOtherGamesAndOpensWhatIsTapped) {
     using enum SocialNetwork;
     EXPECT_THAT(rig.phone.plugin.posts,
                 ElementsAre(testing::Key(SinaWeibo), testing::Key(Facebook), testing::Key(Twitter)));
-    EXPECT_THAT(rig.console.str(), testing::Not(testing::ContainsRegex("[Mm]issing")));
+    EXPECT_THAT(rig.engine.missing.all(), IsEmpty());
 
     rig.ads.bar.adbarHide();
     rig.wait(200ms);
