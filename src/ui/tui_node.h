@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/tui_pictures.h"
 #include "ui/ui_label.h"
 

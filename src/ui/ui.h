@@ -4,6 +4,7 @@
 #include "ui/aparticle.h"
 #include "ui/mgr_loading.h"
 #include "ui/mgr_msgbox.h"
+#include "ui/mgr_popup.h"
 #include "ui/mgr_tui.h"
 
 namespace velmora {
@@ -20,6 +21,7 @@ public:
     TuiManager mgr_tui{core};
     MsgBoxManager mgr_msgbox{mgr_tui};
     LoadingOverlay mgr_loading{core};
+    PopupManager mgr_popup{core.engine.display};
     ParticleManager aparticle{core.engine.display};
 };
 

@@ -59,10 +59,11 @@ Text& Label::addCopy(Color color) {
 }
 
 void Label::addStroke() {
-    const double screenScale = config::screenScale(display.screen.pixels);
+    // Less than a pixel of the composed frame would round to no outline at all.
+    const double thickness = std::max(config::screenScale(display.screen.pixels), 1.0 / PIXELS_PER_UNIT);
     for (const Point offset : STROKE_OFFSETS) {
         Text& copy = addCopy(BLACK);
-        copy.moveTo(offset * screenScale);
+        copy.moveTo(offset * thickness);
         outline.emplace_back(copy);
     }
 }

@@ -31,7 +31,7 @@ TEST(Label, HasDefaultsForWhatALayoutLeavesOutOrGetsWrong) {
 }
 
 TEST(Label, ItsOutlineFollowsTheTextButNotTheColour) {
-    TestUi rig;
+    TestUi rig({.screen = {.pixels = {1440, 2160}}});
     const Color red{1, 0, 0};
     Label& label = ui_label::newLabel(rig.stage, {.stroke = true});
     label.setText(12);

@@ -20,7 +20,8 @@ def button(width, height, tone, pressed=False, face="", radius=14):
     if pressed:
         tone = Tone(mix(tone.light, tone.dark, 0.4), mix(tone.dark, INK, 0.15))
     margin = radius * 0.65
-    gloss = fill(rect(left + margin, top + 3.5, width - 2 - 2 * margin, 3, 1.5), WHITE, 0.2 if pressed else 0.4)
+    streak = rect(left + margin, top + 3.5, width - 2 - 2 * margin, 3, 1.5)
+    gloss = fill(streak, WHITE, 0.2 if pressed else 0.4)
     shape = rect(left, top, width - 2, height - 2 - sink, radius)
     return shaded(shape, tone, depth=(0, LIP - sink), inside=gloss) + place(face, y=-1.5)
 
