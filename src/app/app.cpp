@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "app/scn_welcome.h"
+#include "app/area_screens.h"
 #include "core/build_settings.h"
 #include "core/config.h"
 #include "core/fps.h"
@@ -57,9 +57,7 @@ void App::initServices() {
 }
 
 void App::defineScreens() {
-    engine.scenes.define("scn_welcome",
-                         [this](Group& parent) -> Scene& { return parent.add<WelcomeScene>(engine); });
-    screens.add("scn_welcome", [this] { engine.scenes.go("scn_welcome"); });
+    addHubScreens(screens);
 }
 
 void App::listenToSystem() {

@@ -29,7 +29,7 @@ public:
     Ui ui{core};
     GameManager mgr_game;
     Widgets widgets{core, ui, mgr_game};
-    ScreenList screens;
+    ScreenList screens{{widgets}};
 
 private:
     void setUpPlatform();

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-void ScreenList::panel(const std::string& name, const std::string& over, std::function<void(const Services&)> show) {
+void ScreenList::panel(const std::string& name, const std::string& over,
+                       std::function<void(const Services&)> show) {
     entries[name] = {over, {}, [this, show = std::move(show)](const std::any&) { show(services); }};
 }
 

@@ -17,15 +17,17 @@ public:
     template <std::derived_from<Screen> Kind>
     void scene(const std::string& name, Sample sample = {}) {
         define<Kind>(name);
-        entries[name] = {"", std::move(sample), [this, name](std::any params) { services.scenes.go(name, {}, std::move(params)); }};
+        entries[name] = {"", std::move(sample),
+                         [this, name](std::any params) { services.scenes.go(name, {}, std::move(params)); }};
     }
 
     /// `over` is the scene that the overlay belongs on.
     template <std::derived_from<Overlay> Kind>
     void overlay(const std::string& name, const std::string& over, Sample sample = {}) {
         define<Kind>(name);
-        entries[name] = {over, std::move(sample),
-                         [this, name](std::any params) { services.scenes.showOverlay(name, {}, std::move(params)); }};
+        entries[name] = {over, std::move(sample), [this, name](std::any params) {
+                             services.scenes.showOverlay(name, {}, std::move(params));
+                         }};
     }
 
     /// `show` runs once the scene `over` is there; it gives the sample progress and opens the panel.

@@ -14,7 +14,8 @@ constexpr Point WALLPAPER_DRIFT{0.2, 0.3};
 }  // namespace
 
 Task Screen::everyFrame(std::string name, std::function<void()> step) {
-    return te.addTask(lifetime, {.name = std::move(name), .loop = TaskSpec::FOREVER, .onEnded = std::move(step)});
+    return te.addTask(lifetime,
+                      {.name = std::move(name), .loop = TaskSpec::FOREVER, .onEnded = std::move(step)});
 }
 
 void Screen::stretchOverScreen(DisplayObject& background) const {

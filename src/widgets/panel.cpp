@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-bool Panel::closeWith(DisplayObject& moved, std::vector<TransitionStep> steps, std::function<void()> onClosed) {
+bool Panel::closeWith(DisplayObject& moved, std::vector<TransitionStep> steps,
+                      std::function<void()> onClosed) {
     if (std::exchange(closing, true)) return false;
     moved.cancelTweens();
     transitionSP::to(moved, std::move(steps), [this, onClosed = std::move(onClosed)] {

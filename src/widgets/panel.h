@@ -14,7 +14,8 @@ public:
 protected:
     /// Plays the steps on the panel, or on a part of it, and then removes the panel and calls back.
     /// No action runs from now on. False when the panel is closing already.
-    bool closeWith(DisplayObject& moved, std::vector<TransitionStep> steps, std::function<void()> onClosed = {});
+    bool closeWith(DisplayObject& moved, std::vector<TransitionStep> steps,
+                   std::function<void()> onClosed = {});
 
     bool acceptsActions() const override { return !closing; }
 

@@ -13,7 +13,8 @@ void tellBagFull(const Services& services) {
 }
 
 void offerToAbandon(const Services& services, const Lifetime& owner, std::function<void()> onAbandon) {
-    services.confirm(owner, services.mgr_lang.getString("msgbox.bag_full_abandon_this"), std::move(onAbandon));
+    services.confirm(owner, services.mgr_lang.getString("msgbox.bag_full_abandon_this"),
+                     std::move(onAbandon));
 }
 
 }  // namespace velmora::rewards

@@ -60,7 +60,9 @@ protected:
     }
     /// Whether this scene or overlay comes to rest on the screen within the limit.
     bool reaches(const std::string& screen, Millis limit = 10s) {
-        const auto isThere = [&] { return scenes().currentName() == screen || scenes().overlayName() == screen; };
+        const auto isThere = [&] {
+            return scenes().currentName() == screen || scenes().overlayName() == screen;
+        };
         return driver().waitUntil([&] { return isThere() && !scenes().isChanging(); }, limit);
     }
     /// Whether the tip of this key has shown since the last time that this was asked.
