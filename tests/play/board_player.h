@@ -5,7 +5,8 @@
 
 namespace velmora {
 
-/// Plays the board of the current scene by touches. An operation that finds no board, or waits in vain, throws.
+/// Plays the board of the current scene by touches. An operation that finds no board, or waits in vain,
+/// throws.
 class BoardPlayer {
 public:
     explicit BoardPlayer(Driver& driver) : driver(driver) {}
