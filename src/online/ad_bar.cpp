@@ -13,8 +13,9 @@ namespace velmora {
 namespace {
 
 constexpr std::size_t SLOTS = 3;
-constexpr Size ICON_SIZE{42, 42};
-constexpr int CAPTION_WIDTH = 11;  // In Latin letters.
+constexpr Size ICON_SIZE{38, 38};
+constexpr int CAPTION_WIDTH = 10;  // In Latin letters, as is the next.
+constexpr int ELLIPSIS_WIDTH = 2;
 constexpr double START_BELOW = 100;
 constexpr double REST_ABOVE = 10;
 constexpr Millis SLIDE_TIME = 300ms;
@@ -71,7 +72,9 @@ std::vector<AdOffer> AdBar::pickOffers() const {
 }
 
 void AdBar::fill(TuiObject& slot, const AdOffer& offer) {
-    slot.label("lblCaption").setText(sptools::fixString(offer.name, CAPTION_WIDTH));
+    const bool fits = sptools::sb_strlen(offer.name) <= CAPTION_WIDTH;
+    slot.label("lblCaption")
+        .setText(fits ? offer.name : sptools::fixString(offer.name, CAPTION_WIDTH - ELLIPSIS_WIDTH));
     TuiButton& button = slot.button("btnIcon");
     if (auto texture = core.engine.display.textures.load(offer.iconFile(), Directory::Caches)) {
         button.add<Image>(Picture(std::move(texture))).setSize(ICON_SIZE);

@@ -53,10 +53,11 @@ TEST_F(StartupTest, AMissingTableStopsItBeforeTheSaveIsTouched) {
 TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
     {
         Driver driver(options);
+        driver.app.core.cfg.guest = true;  // So that only the last leaving sends anything.
         driver.app.engine.send(AppEvent::Suspend);
         driver.app.engine.send(AppEvent::Resume);
         driver.skip(1h);
-        driver.app.mgr_game.hooks.getGCPlayerID = [] { return "p"; };
+        driver.app.core.cfg.guest = false;
         driver.app.mgr_game.set("coin", 77);
     }
     Driver driver(options);
@@ -65,7 +66,7 @@ TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
     EXPECT_EQ(driver.app.mgr_game.getInt("last_suspend_time"), options.now);
 
     core.mgr_settings.takeTemp();
-    core.cloud.downloadSettings(core.lifetime, core.cfg.productid, "p");
+    core.cloud.downloadSettings(core.lifetime, core.cfg.productid, PluginBridge::SIMULATOR_PLAYER_ID);
     driver.wait(FRAME_TIME);
     EXPECT_EQ(json::number(core.mgr_settings.takeTemp().value(), "coin"), 77);
 }
