@@ -7,6 +7,7 @@
 #include "game/mgr_game.h"
 #include "online/builtin_server.h"
 #include "ui/ui.h"
+#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -27,7 +28,8 @@ public:
     Core core;
     Ui ui{core};
     GameManager mgr_game;
-    ScreenList screens;
+    Widgets widgets{core, ui, mgr_game};
+    ScreenList screens{{widgets}};
 
 private:
     void setUpPlatform();
