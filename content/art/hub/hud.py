@@ -1,4 +1,4 @@
-"""The hub's buttons, counters and state bubbles, on one sheet so that they draw in few calls."""
+"""The hub's buttons, and on one sheet, so that they draw in few calls, its counters and state bubbles."""
 
 from emblems import coin, gem, mushroom
 from items._props import CYAN, drop, merged, resized
@@ -13,7 +13,6 @@ SMALL, LARGE = (44, 44), (56, 56)
 KEY = (40, 44)
 PALE_BLUE = Tone("#d4f4ff", "#9fd4ec")
 AMBER = Tone("#ffb93c", "#e0862c")
-PILL_OPACITY = 0.68
 
 # Clockwise from straight up.
 DIRECTIONS = {"righttop": 30, "right": 90, "rightbottom": 150, "leftbottom": 210, "left": 270, "lefttop": 330}
@@ -67,7 +66,7 @@ def bubble(width):
     return stroke(shape, width=2 * OUTLINE) + fill(shape, IVORY)
 
 
-def declare_buttons(sheet):
+def declare_buttons(art):
     """Each with its icon, and a twin that is pressed."""
     small_gem = place(gem(), -19, scale=0.8)
     buttons = {
@@ -86,27 +85,26 @@ def declare_buttons(sheet):
         "upgrade": (30, GREEN, sign("M0 5.5V-4.5M-5 0L0-5L5 0")),
         "detail": (36, WATER, sign("M0-1V7M0-7.4V-7.5")),
     }
-    arrow = outlined("M0-8L7.5 5Q0 2-7.5 5Z", WOOD.light, 1.4)
+    arrow = outlined("M0-9.5L7-1H2.8V8.5H-2.8V-1H-7Z", GOLD.light, 1.4)
+    lens = resized(magnifier(), 0.58, line=0.8)
     for suffix, pressed in (("", False), ("_over", True)):
         for name, (size, tone, face) in buttons.items():
-            sheet.frame(name + suffix, button(*size, tone, pressed, face, min(size) / 3.6), size)
+            art.image(f"hub/{name}{suffix}", button(*size, tone, pressed, face, min(size) / 3.6), size)
         for name, (side, tone, face) in knobs.items():
-            sheet.frame(name + suffix, button(side, side, tone, pressed, face, side / 2), (40, 40))
+            art.image(f"hub/{name}{suffix}", button(side, side, tone, pressed, face, side / 2), (40, 40))
         for name, angle in DIRECTIONS.items():
-            sheet.frame(name + suffix, pad_key(CREAM, place(arrow, rotate=angle), pressed), KEY)
-        sheet.frame("search" + suffix, pad_key(PALE_BLUE, resized(magnifier(), 0.58, line=0.8), pressed), KEY)
+            art.image(f"hub/{name}{suffix}", pad_key(CREAM, place(arrow, rotate=angle), pressed), KEY)
+        art.image(f"hub/search{suffix}", pad_key(PALE_BLUE, lens, pressed), KEY)
 
 
 def declare_counters(sheet):
-    """The pills, their icons and the bars that fill them."""
-    sheet.frame("pill", fill(rect(0, 0, 39, 39, 13), INK, PILL_OPACITY), (39, 39), origin=(0, 0))
+    """Their icons, and the bars that fill their pills."""
     sheet.frame("coin", resized(coin(), 1.25), (28, 28))
     sheet.frame("gem", resized(gem(), 1.2), (30, 28))
     for name, cap, level in (("mushroom", RED, PINE), ("rare_mushroom", VIOLET, NIGHT)):
         halo = glow(0, 0, 16, CYAN.light, 0.7) if cap is VIOLET else ""
         sheet.frame(name, halo + resized(mushroom(cap), 0.88, y=12), (32, 32))
         sheet.frame(f"{name}_bar", fill(rect(-49, -10, 98, 20, 10), level.light), (98, 20))
-    sheet.frame("badge", shaded(circle(0, 0, 10), RED, depth=1.5), (22, 22))
     sheet.frame("stopwatch", stopwatch(), (20, 24))
     sheet.frame("burst", shaded(star(0, 0, 22, 14, 10), ORANGE, 2), (48, 48))
 
@@ -118,13 +116,13 @@ def declare_states(sheet):
     sheet.frame("state_coin", resized(coin(), 0.7, line=0.8), (17, 18))
     sheet.frame("state_mushroom", resized(mushroom(), 0.56, y=7.5, line=0.8), (20, 20))
     sheet.frame("state_item", resized(parcel(), 0.48, line=0.8), (22, 22))
-    sheet.frame("state_finished", place(stroke("M-6 0L-2 4.5L6-4.5", GREEN.dark, 3.8)), (20, 20))
+    sheet.frame("state_finished", stroke("M-6 0L-2 4.5L6-4.5", GREEN.dark, 3.8), (20, 20))
     sheet.frame("trough", outlined(capsule(46, 9), TROUGH), (48, 12))
     sheet.frame("bar", bar(44, 7, GREEN), (44, 8))
 
 
 def declare(art):
     sheet = art.sheet(SHEET)
-    declare_buttons(sheet)
+    declare_buttons(art)
     declare_counters(sheet)
     declare_states(sheet)

@@ -12,8 +12,10 @@ constexpr double EMISSION_RATE = 4;
 
 void CellParticles::addParticle(const std::string& type, CellPos cell, Point offset) {
     if (emitterNames.contains(cell)) return;
-    const std::string& name = emitterNames[cell] = aparticle.newEmitter(type, offset.x, offset.y, EMISSION_RATE);
-    if (ParticleEmitter* emitter = aparticle.getEmitter(name)) map.renderer.attachmentsOf(cell).insert(*emitter);
+    const std::string& name = emitterNames[cell] =
+        aparticle.newEmitter(type, offset.x, offset.y, EMISSION_RATE);
+    if (ParticleEmitter* emitter = aparticle.getEmitter(name))
+        map.renderer.attachmentsOf(cell).insert(*emitter);
 }
 
 void CellParticles::removeParticle(CellPos cell) {
@@ -21,7 +23,8 @@ void CellParticles::removeParticle(CellPos cell) {
 }
 
 void CellParticles::clear() {
-    while (!emitterNames.empty()) removeParticle(emitterNames.begin()->first);
+    while (!emitterNames.empty())
+        removeParticle(emitterNames.begin()->first);
 }
 
 }  // namespace velmora

@@ -11,7 +11,8 @@ class LabelPool : public Group {
 public:
     static constexpr std::size_t COUNT = 20;
 
-    LabelPool(Display& display, TuiManager& mgr_tui, std::string name) : Group(display), layout(std::move(name)) {
+    LabelPool(Display& display, TuiManager& mgr_tui, std::string name)
+        : Group(display), layout(std::move(name)) {
         for (Instance& instance : instances) {
             instance.root = &mgr_tui.load(*this, layout);
             instance.root->alpha = 0;
@@ -26,7 +27,7 @@ public:
 
         TuiObject& root = *instance.root;
         root.label("lblCaption").setText(label.text);
-        root.element("sprBurst").isVisible = label.burst > 0;
+        root.element("sprBurst").alpha = label.burst > 0 ? 1 : 0;
         root.moveTo(label.from);
         transitionSP::cancel(instance.flight);
         instance.flight = transitionSP::to(root, flightOf(label));

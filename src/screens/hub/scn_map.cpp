@@ -36,7 +36,8 @@ constexpr OverlayButton OVERLAY_BUTTONS[]{{"btnSettings", "pop_settings", slideU
 
 }  // namespace
 
-MapScene::Land::Land(Controls& screen, MapObject& map) : screen(screen), map(map), counters(screen, map.mapName) {}
+MapScene::Land::Land(Controls& screen, MapObject& map)
+    : screen(screen), map(map), counters(screen, map.mapName) {}
 
 void MapScene::create() {
     mgr_audio.playMusic("loop1");
@@ -76,7 +77,8 @@ void MapScene::enterLand() {
 
     const CellPos home = shown.initPos();
     const CellPos stored{mgr_game.get("map_pos_x").toInt(), mgr_game.get("map_pos_y").toInt()};
-    if (!shown.setPos({stored.x > 0 ? stored.x : home.x, stored.y > 0 ? stored.y : home.y})) shown.setPos(home);
+    if (!shown.setPos({stored.x > 0 ? stored.x : home.x, stored.y > 0 ? stored.y : home.y}))
+        shown.setPos(home);
 
     // Not after the entrance: a game closed during the fade would lose the board that was won for this.
     const auto entry = paramsOr<MapEntryParams>();

@@ -87,8 +87,9 @@ void SelectedBuilding::finish() {
 
     const Offer taken = *std::exchange(offer, std::nullopt);
     const auto batch = mgr_game.batch();
-    map.buildings.changeCellState(
-        taken.cell, taken.state == MAPCELLSTATE_BUILDING ? MAPCELLSTATE_BUILD_FINISHED : MAPCELLSTATE_PRODUCED);
+    map.buildings.changeCellState(taken.cell, taken.state == MAPCELLSTATE_BUILDING
+                                                  ? MAPCELLSTATE_BUILD_FINISHED
+                                                  : MAPCELLSTATE_PRODUCED);
     mgr_game.add("gem", -taken.gemAmount);
     counters.updateHud();
 }
