@@ -10,7 +10,7 @@ namespace {
 
 constexpr double SHARE_OF_ROOMS = 0.75;
 /// The rooms that all searches together may look at. On a large grid a path nearly always walls itself in.
-constexpr int SEARCH_BUDGET = 50'000;
+constexpr int SEARCH_BUDGET = 200'000;
 
 /// Strings routes between random rooms together, and starts again when it has walled itself in.
 class PathBuilder {

@@ -99,7 +99,7 @@ TEST_F(MapGenTest, TheSeedDecidesTheDungeon) {
 TEST_F(MapGenTest, ImpossibleSettingsFailAndWriteNothing) {
     for (const char* settings : {"null", R"({"terrain": ""})", R"({"terrain": "1", "width": 1, "height": 1})",
                                  R"({"terrain": "1", "cell_size": 3})", R"({"terrain": "1", "width": 1e9})",
-                                 R"({"terrain": "1", "width": 32, "height": 32})"}) {
+                                 R"({"terrain": "1", "width": 16, "height": 16})"}) {
         EXPECT_FALSE(generator(settings, 1).gen()) << settings;
     }
     EXPECT_FALSE(mgr_game.loadMap(MapFile::DUNGEON));
