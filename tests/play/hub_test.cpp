@@ -295,6 +295,19 @@ TEST_F(HubPlay, TheMuseumTheArenaAndTheGoblinOpenTheirScreens) {
     EXPECT_EQ(paramsOf<TradeParams>(scenes().current()).questData["npc"], Value("goblin"));
 }
 
+TEST_F(HubPlay, AnItemGoesIntoTheBagWhichOpensOverTheLand) {
+    openHubWith(HOME_PLOT, "sporemachine_1", MAPCELLSTATE_PRODUCED);
+    tapCell(HOME_PLOT);
+    EXPECT_GT(mgr_game().bag.getItemAmount("spore_1"), 0);
+
+    press("btnBag");
+    tapCell(HOME_BASE);
+    EXPECT_EQ(buildingAt(HOME_BASE).state, MAPCELLSTATE_PRODUCED);
+    press("btnClose");
+    tapCell(HOME_BASE);
+    EXPECT_EQ(buildingAt(HOME_BASE).state, MAPCELLSTATE_PRODUCING);
+}
+
 TEST_F(HubPlay, ADamagedSaveStillOpensTheHub) {
     mgr_game().set("gem", -7);
     mgr_game().set("map_pos_x", 99);

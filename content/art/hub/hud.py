@@ -111,7 +111,8 @@ def declare_counters(sheet):
 
 def declare_states(sheet):
     """What floats over a building."""
-    for name, width in (("narrow", 32), ("medium", 52), ("wide", 62)):
+    # Any wider, and a bubble would take the taps on the middles of the two cells behind it.
+    for name, width in (("narrow", 32), ("medium", 52), ("wide", 56)):
         sheet.frame(f"bubble_{name}", bubble(width), (width + 2, 42))
     sheet.frame("state_coin", resized(coin(), 0.7, line=0.8), (17, 18))
     sheet.frame("state_mushroom", resized(mushroom(), 0.56, y=7.5, line=0.8), (20, 20))
