@@ -144,6 +144,24 @@ TEST_F(DisplayTest, ShapesHaveRoundCornersStrokesAndEvenFills) {
     }
 }
 
+TEST_F(DisplayTest, PicturesShareADrawCallOnlyWhereThatChangesNothing) {
+    const TexturePtr red = halves("red.png", RED, RED);
+    const TexturePtr green = halves("green.png", GREEN, GREEN);
+    for (const double y : {20, 50, 80}) {
+        stage.add<Image>(red).moveTo({20, y});
+        stage.add<Image>(green).moveTo({30, y});
+    }
+    stage.add<Image>(red).moveTo({40, 80});
+    Canvas canvas;
+    display.draw(canvas);
+    EXPECT_EQ(canvas.batches().size(), 3);
+
+    const Bitmap frame = shoot();
+    EXPECT_EQ(frame.at(30, 100), RED);
+    EXPECT_EQ(frame.at(50, 100), GREEN);
+    EXPECT_EQ(frame.at(70, 160), RED);
+}
+
 TEST_F(DisplayTest, SpritesOfOneSheetShareADrawCallAndShowExactlyTheirFrame) {
     const auto sheet =
         std::make_shared<ImageSheet>(ImageSheet::grid(halves("a.png", RED, GREEN), {10, 10}, 99));

@@ -60,6 +60,8 @@ public:
     void fillConvex(std::span<const Point> outline, const Paint& paint);
     /// Draws a smooth-edged band along the points.
     void strokePath(std::span<const Point> points, double width, bool closed, const Paint& paint);
+    /// Joins batches of one texture wherever nothing that is drawn between them overlaps the later one.
+    void mergeBatches();
 
     const std::vector<Vertex>& vertices() const { return allVertices; }
     const std::vector<int>& indices() const { return allIndices; }

@@ -19,6 +19,7 @@ Display::Display(Scheduler& scheduler, const Host& host, Missing& missing, Scree
 void Display::draw(Canvas& canvas) const {
     canvas.clear();
     everything.render(canvas, {.clip = screen.contentRect()});
+    canvas.mergeBatches();
 }
 
 void Display::releaseRemoved() {
