@@ -10,7 +10,8 @@ namespace velmora {
 /// A count of coins, items or deeds.
 using Amount = std::int64_t;
 
-/// The most that a stored text holds digit for digit. Thousands of such amounts can be added without overflow.
+/// The most that a stored text holds digit for digit. Thousands of such amounts can be added without
+/// overflow.
 inline constexpr Amount MAX_AMOUNT = 99'999'999'999'999;
 
 /// The value's number, held within `MAX_AMOUNT` either way.

@@ -57,14 +57,14 @@ public:
     /// Merges the stacks and sorts the slots by their item's style.
     void OrganizeBag();
 
-    /// What `addItemToBag` does, on a copy of the slots: for a change that is saved with others, or not at all.
+    /// What `addItemToBag` does, on a copy of the slots: for a change that is saved with others, or not at
+    /// all.
     bool place(ItemList& slots, int sid, ItemRecord item) const;
 
 private:
     bool isStackable(std::string_view itemId) const;
     void mergeStacks(ItemList& slots) const;
     int rankOf(const ItemRecord& slot) const;
-    PipeTable binding() const;
 
     const Table<ItemDefinition>& itemsData;
     Properties& properties;

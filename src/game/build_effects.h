@@ -16,7 +16,7 @@ struct BuildEffects {
     static constexpr std::string_view EXT_ADDITIONAL = "extadditional";
 
     std::map<std::string, Values, std::less<>> byBase;  ///< The effects on each kind of building.
-    Values plain;                                       ///< Those on no building, such as the goblin hut's rates.
+    Values plain;  ///< Those on no building, such as the goblin hut's rates.
 
     /// Reads a pipe table such as "lorry_produceduration:-60|coins:3".
     static BuildEffects parse(std::string_view text);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/cloud_transport.h"
-#include "core/json.h"
 #include "game/hooks.h"
 
 namespace velmora {
@@ -14,14 +13,12 @@ class CloudSync {
 public:
     /// The setting that tells the next login to send the new game rather than fetch the old one.
     static constexpr std::string_view FORCE_UPLOAD = "force_upload";
-    /// The setting in which the server leaves grants for the next login.
-    static constexpr std::string_view REMOTE_UPDATE = "remote_update";
 
     CloudSync(Core& core, Achievements& achievements, const GameHooks& hooks);
 
-    /// Reads the cloud's copy, keeps its grants, and then sends the local one. A copy that could not be fetched,
-    /// or that another device has taken further, is left alone. `onDone` runs only when the cloud has taken
-    /// the upload. False when a sync is running already.
+    /// Reads the cloud's copy, keeps its grants, and then sends the local one. A copy that could not be
+    /// fetched, or that another device has taken further, is left alone. `onDone` runs only when the cloud
+    /// has taken the upload. False when a sync is running already.
     bool upload(std::function<void()> onDone = {});
     /// Wipes the progress, here and in the cloud.
     void restart();
@@ -29,9 +26,10 @@ public:
     bool isUploading() const { return uploading; }
 
 private:
+    /// Also takes over the grants of a copy that may be overwritten.
     bool mayOverwrite(DownloadResult result);
-    bool isAheadElsewhere(const Json& copy) const;
-    void send(const std::string& player, bool force, std::function<void()> onDone);
+    /// False when nothing went out.
+    bool send(const std::string& player, bool force, std::function<void()> onDone);
 
     Core& core;
     Achievements& achievements;

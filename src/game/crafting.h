@@ -12,7 +12,11 @@ class Crafting {
 public:
     Crafting(const Table<ItemDefinition>& itemsData, const HeroTables& heroTables, Properties& properties,
              Random& random, const GameHooks& hooks)
-        : itemsData(itemsData), heroTables(heroTables), properties(properties), random(random), hooks(hooks) {}
+        : itemsData(itemsData),
+          heroTables(heroTables),
+          properties(properties),
+          random(random),
+          hooks(hooks) {}
 
     ItemRecord melt(const IdList& itemIds) const;
     /// The product of the recipe of that style with just these materials, or else rubbish.

@@ -17,7 +17,11 @@ public:
 
     Hero(const Tables& tables, const HeroTables& heroTables, const Properties& properties, const Buffs& buffs,
          const Equipment& equipment)
-        : tables(tables), heroTables(heroTables), properties(properties), buffs(buffs), equipment(equipment) {}
+        : tables(tables),
+          heroTables(heroTables),
+          properties(properties),
+          buffs(buffs),
+          equipment(equipment) {}
 
     Statistics getProperties() const;
 

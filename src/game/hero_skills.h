@@ -47,7 +47,6 @@ public:
     void setSkillButton(std::string_view prefix, int button, const std::string& id);
 
 private:
-    PipeTable levels() const;
     void setLevel(std::string_view id, int level);
     double damageOf(const PipeTable& levelled) const;
     std::string damageStyleOf(const SkillDefinition& skill) const;

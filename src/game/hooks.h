@@ -19,7 +19,8 @@ struct GameHooks {
     /// Empty when there is no player.
     std::function<std::string()> getGCPlayerID = [] { return std::string(); };
     /// `fraction` is of the achievement's target, and can exceed 1.
-    std::function<void(const std::string& id, double fraction)> reportGCAchievement = [](const auto&, double) {};
+    std::function<void(const std::string& id, double fraction)> reportGCAchievement = [](const auto&,
+                                                                                         double) {};
 };
 
 }  // namespace velmora

@@ -24,6 +24,11 @@ inline constexpr int CELL_STATE_COUNT = static_cast<int>(MAPCELLSTATE_PRODUCED) 
 /// `MAPCELLSTATE_NAN` for a number that is no state's.
 CellState toCellState(double number);
 
+/// Being built, or built and not yet opened.
+constexpr bool isUnderConstruction(CellState state) {
+    return state == MAPCELLSTATE_BUILDING || state == MAPCELLSTATE_BUILD_FINISHED;
+}
+
 /// A building on one cell of a land, as it is stored. One without an id stands for an unreadable record.
 struct MapItemRecord {
     std::string buildId;
@@ -33,11 +38,6 @@ struct MapItemRecord {
     int product = 1;  ///< Position in the building's production list, which may be shorter.
     double ext = 1;   ///< Yield multiplier.
     int sid = -1;     ///< Position in the stored text; never written.
-
-    /// Being built, or built and not yet opened.
-    bool isUnderConstruction() const {
-        return state == MAPCELLSTATE_BUILDING || state == MAPCELLSTATE_BUILD_FINISHED;
-    }
 
     bool operator==(const MapItemRecord&) const = default;
 };

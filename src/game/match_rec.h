@@ -17,9 +17,9 @@ struct MatchRec {
     int h = 0;
     /// The tile categories "s1", "s2" and so on; never empty. The goals are of the first two.
     std::vector<std::string> categories;
-    std::string b1;  ///< The category of the row bomb,
-    std::string b2;  ///< of the column bomb,
-    std::string b3;  ///< and of the cross bomb.
+    std::string b1;           ///< The category of the row bomb,
+    std::string b2;           ///< of the column bomb,
+    std::string b3;           ///< and of the cross bomb.
     bool extramatch = false;  ///< Bombs are on.
     std::set<CellPos> block;  ///< The cells that hold no tile.
     std::string bg;           ///< Below "images/".

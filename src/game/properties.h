@@ -25,7 +25,8 @@ public:
     Properties(const Table<GameProperty>& declarations, SettingsManager& mgr_settings)
         : declarations(declarations), mgr_settings(mgr_settings) {}
 
-    /// Converts the value by the declared type and saves it. A number property loses its value to a non-number.
+    /// Converts the value by the declared type and saves it. A number property loses its value to a
+    /// non-number.
     void set(std::string_view name, const Value& value);
     /// Adds to a number property; a negative amount takes away.
     void add(std::string_view name, Amount amount) { set(name, addAmounts(getInt(name), amount)); }
@@ -36,6 +37,9 @@ public:
     Amount getInt(std::string_view name) const { return toAmount(get(name)); }
     bool getBool(std::string_view name) const { return get(name).toBool(); }
     std::string getString(std::string_view name) const { return get(name).text(); }
+    /// For a property that holds a pipe table.
+    PipeTable getTable(std::string_view name) const { return tinyutils::parseTable(getString(name)); }
+    void setTable(std::string_view name, const PipeTable& table) { set(name, tinyutils::table2Str(table)); }
 
     /// Writes every default, unless this settings document has had them: at the first start, and at the first
     /// login after a restart.

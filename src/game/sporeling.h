@@ -37,8 +37,6 @@ public:
     void clear();
 
 private:
-    PipeTable stored() const;
-
     const Table<ItemDefinition>& itemsData;
     Properties& properties;
 };

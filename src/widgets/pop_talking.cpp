@@ -27,7 +27,8 @@ std::vector<std::string> pagesOf(const StringTable& strings, std::string_view di
 /// The whole characters within the first `bytes` bytes.
 std::string_view leadingCharacters(std::string_view text, std::size_t bytes) {
     const auto continuesCharacter = [](unsigned char byte) { return (byte & 0xC0) == 0x80; };
-    while (bytes > 0 && bytes < text.size() && continuesCharacter(text[bytes])) --bytes;
+    while (bytes > 0 && bytes < text.size() && continuesCharacter(text[bytes]))
+        --bytes;
     return text.substr(0, bytes);
 }
 

@@ -46,7 +46,8 @@ ProductionCard createProductionTui(Widgets& widgets, Group& parent, std::string_
 std::string productionTimeText(const GameManager& mgr_game, const ProductionDefinition& production,
                                std::string_view buildId) {
     const BuildEffects effects = mgr_game.buildings.getBuildEffect();
-    const double change = effects.find(BuildId::parse(buildId).base, BuildEffects::PRODUCE_DURATION).value_or(0);
+    const double change =
+        effects.find(BuildId::parse(buildId).base, BuildEffects::PRODUCE_DURATION).value_or(0);
     const double seconds = toBoundedNumber(production.duration) + change;
     return seconds < 1 ? "0s" : tinyutils::getTimeStringBySec(seconds);
 }

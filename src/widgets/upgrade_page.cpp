@@ -105,8 +105,8 @@ public:
 
     void showTopLevel() {
         list.add({mgr_lang.getString("text.no_more_upgrade")});
-        for (const char* id :
-             {"layerDuration", "layerPrice", "sprUpgrade", "btnUpgrade", "layerUpgradeItems", "layerUpgraded"}) {
+        for (const char* id : {"layerDuration", "layerPrice", "sprUpgrade", "btnUpgrade", "layerUpgradeItems",
+                               "layerUpgraded"}) {
             page.element(id).isVisible = false;
         }
         page.element("layerCurrent").x = 0;
@@ -116,7 +116,8 @@ private:
     void listEarnings(const BuildEffects& effects) {
         for (const Earning& earning : EARNINGS) {
             if (const auto rate = effects.find(earning.rate)) {
-                list.add({mgr_lang.getString(earning.caption, *rate, effects.find(earning.limit).value_or(0))});
+                list.add(
+                    {mgr_lang.getString(earning.caption, *rate, effects.find(earning.limit).value_or(0))});
             }
         }
     }
@@ -146,7 +147,8 @@ private:
     }
 
     void showCost(const BuildCost& cost) {
-        page.label("lblUpgradeDuration").setText(tinyutils::getTimeStringBySec(toBoundedNumber(cost.duration)));
+        page.label("lblUpgradeDuration")
+            .setText(tinyutils::getTimeStringBySec(toBoundedNumber(cost.duration)));
         const std::optional<Amount> price = cost.coin ? cost.coin : cost.gem;
         if (!price) return;
         widgets.core.mgr_res.newImage(page.group("layerPrice").group("layerIcon"),

@@ -18,12 +18,14 @@ protected:
         EXPECT_TRUE(sprites.itemsSheet.contains(name)) << "frame \"" << name << '"';
     }
     void needAnimation(const std::string& name, std::string_view file = "sprite_common.jsn") {
-        EXPECT_TRUE(sprites.spriteData(file)->anim.contains(name)) << "animation \"" << name << "\" of " << file;
+        EXPECT_TRUE(sprites.spriteData(file)->anim.contains(name))
+            << "animation \"" << name << "\" of " << file;
     }
     void needModules(const ModuleReplacements& model, std::string_view file) {
         const auto& modules = sprites.spriteData(file)->moduleMap;
         for (const auto& [part, replacement] : model) {
-            EXPECT_TRUE(modules.contains(part) && modules.contains(replacement)) << part << ':' << replacement;
+            EXPECT_TRUE(modules.contains(part) && modules.contains(replacement))
+                << part << ':' << replacement;
         }
     }
     void needBoard(const std::string& text) {
@@ -37,17 +39,24 @@ protected:
             }
         }
         if (!board.extramatch) return;
-        for (const std::string& bomb : {board.b1, board.b2, board.b3}) needAnimation(bomb);
+        for (const std::string& bomb : {board.b1, board.b2, board.b3})
+            needAnimation(bomb);
     }
 };
 
 TEST_F(AssetsTest, EveryIconIsOnTheItemSheet) {
-    for (const auto& [id, item] : tables.itemsData) needFrame(item.icon);
-    for (const auto& [id, skill] : tables.skillData) needFrame(skill.icon);
-    for (const auto& [id, achievement] : tables.achievementData) needFrame(achievement.icon);
-    for (const auto& [day, reward] : tables.dailyBonusData) needFrame(reward.icon);
-    for (const auto& [id, rival] : tables.arenaData) needFrame(fmt::format("medal_{}", rival.medal));
-    for (const Stat stat : ALL_STATS) needFrame("icon_" + statName(stat));
+    for (const auto& [id, item] : tables.itemsData)
+        needFrame(item.icon);
+    for (const auto& [id, skill] : tables.skillData)
+        needFrame(skill.icon);
+    for (const auto& [id, achievement] : tables.achievementData)
+        needFrame(achievement.icon);
+    for (const auto& [day, reward] : tables.dailyBonusData)
+        needFrame(reward.icon);
+    for (const auto& [id, rival] : tables.arenaData)
+        needFrame(fmt::format("medal_{}", rival.medal));
+    for (const Stat stat : ALL_STATS)
+        needFrame("icon_" + statName(stat));
     for (const auto& [property, style] : cst::ITEM_DETAIL_DESC_STYLE) {
         if (!style.icon.empty()) needFrame(style.icon);
     }
@@ -69,10 +78,13 @@ TEST_F(AssetsTest, EveryCellNpcSkillAndBoardCanBeDrawn) {
         needFrame(step.portrait);
         needAnimation(step.layer.ani);
     }
-    for (const auto& [id, skill] : tables.skillData) needAnimation(skill.ani);
-    for (const auto& [id, rival] : tables.arenaData) needBoard(rival.match_options);
+    for (const auto& [id, skill] : tables.skillData)
+        needAnimation(skill.ani);
+    for (const auto& [id, rival] : tables.arenaData)
+        needBoard(rival.match_options);
     for (const auto& [id, production] : tables.productionData) {
-        for (const std::string& board : production.match_game) needBoard(board);
+        for (const std::string& board : production.match_game)
+            needBoard(board);
     }
 }
 
@@ -81,7 +93,8 @@ TEST_F(AssetsTest, EveryMushroomBringsAllPartsOfASporeling) {
         if (!item.isMushroom()) continue;
         needModules(item.model, "sprite_body.jsn");
         for (const cst::Names& parts : cst::MUSHROOM_MODEL_ASSIGN.front()) {
-            for (const std::string& part : parts) EXPECT_TRUE(item.model.contains(part)) << id << ' ' << part;
+            for (const std::string& part : parts)
+                EXPECT_TRUE(item.model.contains(part)) << id << ' ' << part;
         }
         const std::string ending = item.model_suffix ? "_" + item.model_suffix->suffix : "";
         needAnimation("stand" + ending, "sprite_body.jsn");
@@ -90,7 +103,8 @@ TEST_F(AssetsTest, EveryMushroomBringsAllPartsOfASporeling) {
 }
 
 TEST_F(AssetsTest, EverySoundAndParticleTypeLoads) {
-    for (const auto& [id, row] : tables.audioData) widgets.effects.audio(id);
+    for (const auto& [id, row] : tables.audioData)
+        widgets.effects.audio(id);
     for (const char* type : {"click_eff", "flame_spark", "greenfog", "spore_drift", "firefly"}) {
         ui.aparticle.newEmitter(type, 0, 0);
     }

@@ -36,8 +36,10 @@ TEST_P(LayoutsTest, EveryUpgradePageCardAndBannerFits) {
         if (isWildMushroom(id)) continue;
         setupBuildDetailTui(widgets, ui.mgr_tui.load(stage, "ui_build_upgrade.tui"), {.buildId = id});
     }
-    for (const auto& [id, production] : tables.productionData) createProductionTui(widgets, stage, id, "", {});
-    for (const auto& [id, achievement] : tables.achievementData) widgets.effects.showAchievement(id);
+    for (const auto& [id, production] : tables.productionData)
+        createProductionTui(widgets, stage, id, "", {});
+    for (const auto& [id, achievement] : tables.achievementData)
+        widgets.effects.showAchievement(id);
 }
 
 TEST_P(LayoutsTest, EveryPageOfTheStoryFitsTheDialogueBox) {

@@ -16,7 +16,8 @@ inline bool fits(Label& label) {
         room.width = holder->tui_content_width / std::abs(label.xScale);
     }
     const Size needed = text->textSize();
-    return (room.width <= 0 || needed.width <= room.width) && (room.height <= 0 || needed.height <= room.height);
+    return (room.width <= 0 || needed.width <= room.width) &&
+           (room.height <= 0 || needed.height <= room.height);
 }
 
 /// The key and the text of each label below `root` that does not fit.

@@ -25,7 +25,8 @@ inline void installFixtures(TestCore& rig, const Fixtures& fixtures) {
 }
 
 /// The core services and a new game. `TestGame rig;` runs on the shipped resources, and
-/// `TestGame rig({{"dat/items.jsn", "{...}"}})` on those with some files replaced or added (and a blank `cfg`).
+/// `TestGame rig({{"dat/items.jsn", "{...}"}})` on those with some files replaced or added (and a blank
+/// `cfg`).
 class TestGame : public TestCore {
 public:
     explicit TestGame(const Fixtures& fixtures = {}, TestOptions options = {})

@@ -64,7 +64,8 @@ protected:
 
 TEST_F(BuildingPagesTest, AnUpgradeNeedsEveryBuildingAndItemButNotYetItsPrice) {
     mgr_game.set("coin", 0);
-    for (const char* item : {"acorn", "feather", "clock"}) mgr_game.bag.addItemToBag(Bag::ANY_SLOT, item, 1);
+    for (const char* item : {"acorn", "feather", "clock"})
+        mgr_game.bag.addItemToBag(Bag::ANY_SLOT, item, 1);
     setMills(MAPCELLSTATE_IDLE, MAPCELLSTATE_IDLE);
     EXPECT_FALSE(open("hut_1").button("btnUpgrade").getEnabled());
 
@@ -95,8 +96,9 @@ TEST_F(BuildingPagesTest, ShowsTheNextLevelWithItsPriceTimeAndItems) {
 
     TuiObject& paidInGems = open("hut_2");
     EXPECT_EQ(paidInGems.label("lblUpgradeCost").getText(), "20");
-    EXPECT_EQ(dynamic_cast<Image&>(paidInGems.group("layerPrice").group("layerIcon").child(0)).picture().texture,
-              core.mgr_res.picture("images/icon_gem2.png").texture);
+    EXPECT_EQ(
+        dynamic_cast<Image&>(paidInGems.group("layerPrice").group("layerIcon").child(0)).picture().texture,
+        core.mgr_res.picture("images/icon_gem2.png").texture);
 }
 
 TEST_F(BuildingPagesTest, TheTopLevelListsEarningsAndAllRewardsAndOffersNothing) {

@@ -59,12 +59,14 @@ protected:
     }
 
     auto record(const char* what) {
-        return [this, what](ItemIcon&, Point at) { calls.push_back(fmt::format("{} {},{}", what, at.x, at.y)); };
+        return
+            [this, what](ItemIcon&, Point at) { calls.push_back(fmt::format("{} {},{}", what, at.x, at.y)); };
     }
 
     void touchAlong(const std::vector<Point>& way) {
         engine.touch(TouchPhase::Began, MIDDLE);
-        for (const Point point : way) engine.touch(TouchPhase::Moved, point);
+        for (const Point point : way)
+            engine.touch(TouchPhase::Moved, point);
         engine.touch(TouchPhase::Ended, way.back());
     }
 };

@@ -15,13 +15,15 @@ protected:
     std::vector<double> restRows() {
         wait(300ms);
         std::vector<double> rows;
-        for (const TuiObject* layout : onStage()) rows.push_back(layout->y);
+        for (const TuiObject* layout : onStage())
+            rows.push_back(layout->y);
         return rows;
     }
 };
 
 TEST_F(EffectsTest, TipsStackInFourRowsThatAreAllOnTheScreen) {
-    for (int amount = 1; amount <= 4; ++amount) effects.showtip("tip.get_item", "Acorn", amount);
+    for (int amount = 1; amount <= 4; ++amount)
+        effects.showtip("tip.get_item", "Acorn", amount);
     EXPECT_THAT(restRows(), ElementsAre(32, 64, 96, 0));
     EXPECT_EQ(onStage()[1]->label("lblCaption").getText(), "You got Acorn ×2");
     EXPECT_EQ(soundsPlaying("tip"), 4);

@@ -7,7 +7,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* STRINGS = R"({"hello": "Hello", "blank": "", "caps": "菌菇", "npc.guide.name": "Mossy"})";
+constexpr const char* STRINGS =
+    R"({"hello": "Hello", "blank": "", "caps": "菌菇", "npc.guide.name": "Mossy"})";
 
 class DialogueTest : public testing::Test, public TestWidgets {
 protected:
@@ -16,7 +17,8 @@ protected:
     DialoguePanel& panel = widgets.pop_talking;
 
     TuiObject& layout() {
-        Group& open = *stage.find([](DisplayObject& object) { return object.id == "pop_talking"; })->asGroup();
+        Group& open =
+            *stage.find([](DisplayObject& object) { return object.id == "pop_talking"; })->asGroup();
         return dynamic_cast<TuiObject&>(open.child(1));
     }
     std::string text() { return layout().label("lblText").getText(); }

@@ -65,7 +65,9 @@ TEST(PortraitTest, IsAFrameAModelOrTheStandIn) {
 
 class SporelingSpriteTest : public testing::Test, public TestWidgets {
 protected:
-    SporelingSprite& make(IdList mushrooms) { return stage.add<SporelingSprite>(widgets, std::move(mushrooms)); }
+    SporelingSprite& make(IdList mushrooms) {
+        return stage.add<SporelingSprite>(widgets, std::move(mushrooms));
+    }
 };
 
 TEST_F(SporelingSpriteTest, TheSortedMushroomsAndTheirSumShareTheParts) {
