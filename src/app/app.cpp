@@ -57,6 +57,7 @@ void App::initServices() {
 }
 
 void App::defineScreens() {
+    addEconomyScreens(screens);
     addHubScreens(screens);
 }
 

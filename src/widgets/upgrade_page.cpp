@@ -97,7 +97,8 @@ public:
     }
 
     void showUpgrade(const BuildingDefinition& building, const BuildingDefinition& next) {
-        showCost(next.build_cost);
+        showBuildCost(widgets, next.build_cost, page.group("layerPrice").group("layerIcon"),
+                      page.label("lblUpgradeCost"), page.label("lblUpgradeDuration"));
         showPicture(next, "layerUpgraded", "lblUpgradedLevel");
         listConditions(building.upgrade_conditions);
         showItems(building.upgrade_items);
@@ -146,16 +147,6 @@ private:
         page.label(label).setTextParams(building.level);
     }
 
-    void showCost(const BuildCost& cost) {
-        page.label("lblUpgradeDuration")
-            .setText(tinyutils::getTimeStringBySec(toBoundedNumber(cost.duration)));
-        const std::optional<Amount> price = cost.coin ? cost.coin : cost.gem;
-        if (!price) return;
-        widgets.core.mgr_res.newImage(page.group("layerPrice").group("layerIcon"),
-                                      cost.coin ? "images/icon_coin2.png" : "images/icon_gem2.png");
-        page.label("lblUpgradeCost").setText(sptools::formatNumber(toBoundedNumber(*price)));
-    }
-
     void showItems(const AmountList& items) {
         TuiObject& layer = page.group("layerUpgradeItems");
         double centre = -ITEM_PITCH * (static_cast<double>(items.size()) - 1) / 2;
@@ -188,6 +179,14 @@ private:
 };
 
 }  // namespace
+
+void showBuildCost(Widgets& widgets, const BuildCost& cost, Group& mark, TuiText& price, TuiText& duration) {
+    duration.setText(tinyutils::getTimeStringBySec(toBoundedNumber(cost.duration)));
+    const std::optional<Amount> amount = cost.coin ? cost.coin : cost.gem;
+    if (!amount) return;
+    widgets.core.mgr_res.newImage(mark, cost.coin ? "images/icon_coin2.png" : "images/icon_gem2.png");
+    price.setText(sptools::formatNumber(toBoundedNumber(*amount)));
+}
 
 void setupBuildDetailTui(Widgets& widgets, TuiObject& layout, const MapItemRecord& mapRec) {
     const Table<BuildingDefinition>& buildingData = widgets.mgr_game.tables.buildingData;

@@ -1,6 +1,5 @@
 #include "screens/economy/pop_build.h"
 
-#include "core/tinyutils_text.h"
 #include "screens/economy/price.h"
 #include "ui/ui_customlist.h"
 #include "widgets/upgrade_page.h"

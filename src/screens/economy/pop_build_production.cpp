@@ -39,7 +39,8 @@ void ProductionOverlay::startRun() {
 
     // The material is taken as the board opens, so a game that is closed during the flight has paid nothing.
     const auto play = [this, board = *board] {
-        payAndPlay(board, [&] { return hub() && hub()->consumeMaterial(building.cell, board.productionIdx); });
+        payAndPlay(board,
+                   [&] { return hub() && hub()->consumeMaterial(building.cell, board.productionIdx); });
     };
     const std::optional<ResourceAmount>& material = production->material;
     if (!material) return play();
