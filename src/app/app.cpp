@@ -59,6 +59,7 @@ void App::initServices() {
 void App::defineScreens() {
     addEconomyScreens(screens);
     addHubScreens(screens);
+    addBoardScreens(screens);
 }
 
 void App::listenToSystem() {

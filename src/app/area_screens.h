@@ -7,5 +7,6 @@ class ScreenList;
 
 void addEconomyScreens(ScreenList& list);
 void addHubScreens(ScreenList& list);
+void addBoardScreens(ScreenList& list);
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/ge_match3.h"
+
 namespace velmora {
 
 namespace {
@@ -32,6 +34,23 @@ Json describeAlert(const Alert* alert) {
     return {{"title", alert->title}, {"message", alert->message}, {"buttons", alert->buttons}};
 }
 
+Json describeBoard(const Board* board) {
+    if (!board) return nullptr;
+    Json tiles = Json::array();
+    for (const CellPos cell : board->grid().cells()) {
+        const Tile* tile = board->grid().getItem(cell);
+        if (!tile) continue;
+        const Point centre = board->screenPosition(cell);
+        tiles.push_back({{"col", cell.x},
+                         {"row", cell.y},
+                         {"x", rounded(centre.x)},
+                         {"y", rounded(centre.y)},
+                         {"category", tile->category},
+                         {"lock", tile->lockCount}});
+    }
+    return {{"state", static_cast<int>(board->state())}, {"tiles", std::move(tiles)}};
+}
+
 Json describeLive(App& app) {
     return {{"objects", app.engine.display.objectCount()},
             {"tasks", app.core.te.liveTaskCount()},
@@ -51,6 +70,13 @@ std::vector<DisplayObject*> visibleElements(Display& display) {
     return elements;
 }
 
+Board* shownBoard(Engine& engine) {
+    Scene* scene = engine.scenes.current();
+    if (!scene) return nullptr;
+    return static_cast<Board*>(
+        scene->find([](DisplayObject& object) { return dynamic_cast<Board*>(&object); }));
+}
+
 Json describeState(App& app) {
     Engine& engine = app.engine;
     Json elements = Json::array();
@@ -63,7 +89,7 @@ Json describeState(App& app) {
             {"content", {rounded(engine.display.contentWidth()), rounded(engine.display.contentHeight())}},
             {"elements", std::move(elements)},
             {"cells", Json::array()},
-            {"board", nullptr},
+            {"board", describeBoard(shownBoard(engine))},
             {"live", describeLive(app)},
             {"missing", engine.missing.all()}};
 }
