@@ -1,5 +1,6 @@
 #include "app/area_screens.h"
 #include "app/sample_buildings.h"
+#include "app/sample_stock.h"
 #include "app/screen_list.h"
 #include "screens/economy/pop_build.h"
 #include "screens/economy/pop_build_detail.h"
@@ -13,44 +14,52 @@ namespace velmora {
 
 namespace {
 
+constexpr CellPos FIRST_LORRY{4, 6};
+
 /// Puts the building on the land, with what its next level costs.
-BuildingOverlayParams readyToUpgrade(const Services& services, const std::string& buildId) {
+BuildingOverlayParams readyToUpgrade(const Services& services, CellPos cell, const std::string& buildId) {
     const Table<BuildingDefinition>& buildingData = services.mgr_game.tables.buildingData;
     const BuildingDefinition& building = buildingData.at(buildId);
-    sampleStock(services, "coin", buildingData.at(building.upgraded_building).build_cost.coin.value_or(0));
+    topUp(services.mgr_game, "coin", buildingData.at(building.upgraded_building).build_cost.coin.value_or(0));
     for (const auto& [itemId, amount] : building.upgrade_items) {
-        sampleStock(services, itemId, amount);
+        topUp(services.mgr_game, itemId, amount);
     }
-    return sampleBuilding(services, buildId);
+    return putBuilding(services, cell, buildId);
 }
 
 std::any grownWood(const Services& services) {
-    return readyToUpgrade(services, "magicwood_4");
+    return putBuilding(services, HOME_BASE, "magicwood_4");
+}
+
+std::any woodWithItsNeeds(const Services& services) {
+    putBuilding(services, FIRST_LORRY, "lorry_3");
+    putBuilding(services, HOME_PLOT, "breed_3");
+    return readyToUpgrade(services, HOME_BASE, "magicwood_5");
 }
 
 std::any loadedLorry(const Services& services) {
-    sampleStock(services, "mushroom", 60);
-    return readyToUpgrade(services, "lorry_2");
+    topUp(services.mgr_game, "mushroom", 60);
+    return readyToUpgrade(services, FIRST_LORRY, "lorry_2");
 }
 
 std::any automat(const Services& services) {
-    return readyToUpgrade(services, "automat_3");
+    return readyToUpgrade(services, HOME_PLOT, "automat_3");
 }
 
 std::any coinsForWater(const Services& services) {
     GameManager& mgr_game = services.mgr_game;
-    sampleStock(services, "coin", mgr_game.tables.waterLevel(mgr_game.getInt("water_level")).coins);
+    topUp(mgr_game, "coin", mgr_game.tables.waterLevel(mgr_game.getInt("water_level")).coins);
     return {};
 }
 
 /// The lorry's last board, which has two goals.
 std::any wonBoard(const Services& services) {
-    const CellPos lorry = sampleBuilding(services, "lorry_1").cell;
+    putBuilding(services, FIRST_LORRY, "lorry_1");
     const ProductionDefinition& production = services.mgr_game.tables.productionData.at("deliver_1");
     MatchRec board = services.mgr_game.getMatchRec(production.match_game.back()).value();
     board.productionId = production.id;
-    board.x = lorry.x;
-    board.y = lorry.y;
+    board.x = FIRST_LORRY.x;
+    board.y = FIRST_LORRY.y;
     return board;
 }
 
@@ -58,7 +67,7 @@ std::any wonBoard(const Services& services) {
 
 void addEconomyScreens(ScreenList& list) {
     list.overlay<BuildListOverlay>("pop_build", "scn_map", grownWood);
-    list.overlay<BuildDetailOverlay>("pop_build_detail", "scn_map", grownWood);
+    list.overlay<BuildDetailOverlay>("pop_build_detail", "scn_map", woodWithItsNeeds);
     list.overlay<ProductionOverlay>("pop_build_production", "scn_map", loadedLorry);
     list.overlay<ProductSelectOverlay>("pop_build_detail_productselect", "scn_map", automat);
     list.overlay<WaterUpgradeOverlay>("pop_waterupgrade", "scn_map", coinsForWater);

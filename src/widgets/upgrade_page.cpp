@@ -170,7 +170,10 @@ private:
         item.element("sprQuality").tint = LACKING_ITEM_GLOW;
     }
 
-    void forbidUpgrade() { page.button("btnUpgrade").setEnabledAni(false); }
+    void forbidUpgrade() {
+        page.button("btnUpgrade").setEnabledAni(false);
+        page.element("lblLacking").isVisible = true;
+    }
 
     Widgets& widgets;
     GameManager& mgr_game;
@@ -194,6 +197,7 @@ void setupBuildDetailTui(Widgets& widgets, TuiObject& layout, const MapItemRecor
     UpgradePage page(widgets, layout.group("layerUpgrade"));
     const BuildingDefinition* building = buildingData.find(mapRec.buildId);
     const BuildingDefinition* next = building ? buildingData.find(building->upgraded_building) : nullptr;
+    layout.element("lblLacking").isVisible = false;
     if (building) page.showCurrent(*building);
     if (next) {
         page.showUpgrade(*building, *next);

@@ -1,4 +1,4 @@
-"""The pictures on the build list, the production page, the water overlay and the research scene."""
+"""The pictures on the building overlays, the water overlay and the research scene."""
 
 from board.tiles import tile
 from buildings.halls import lib, storehouse
@@ -13,9 +13,16 @@ from lands._props import *
 from lands.scenery import bush, flowers, tree_round
 from lands.vistas import island, motes, standing
 
-WATERING_SIZE, TREE_SIZE = (272, 164), (292, 292)
-FRUIT = ((-72, -38, RED, -12), (-34, -84, GOLD, 8), (24, -92, BLUE, -6), (72, -48, VIOLET, 14),
-         (-22, -34, TEAL, 10), (30, -40, ORANGE, -10))  # fmt: skip
+MEADOW_SIZE, WATERING_SIZE, TREE_SIZE = (300, 130), (272, 164), (292, 292)
+DAY = (SKY.light, "#e4f8fc")
+FRUIT = (  # (x, y, tone, turn)
+    (-72, -38, RED, -12),
+    (-34, -84, GOLD, 8),
+    (24, -92, BLUE, -6),
+    (72, -48, VIOLET, 14),
+    (-22, -34, TEAL, 10),
+    (30, -40, ORANGE, -10),
+)
 
 
 def window_on(size, sky, horizon, scenery):
@@ -26,17 +33,29 @@ def window_on(size, sky, horizon, scenery):
     return clipped(gradient(frame, *sky) + lawn + scenery, frame) + stroke(frame)
 
 
+def clouds(*spots):
+    """A small cloud at each (x, y, scale)."""
+    cloud = fill(rect(-24, -7, 48, 11, 5.5) + circle(-8, -8, 8) + circle(7, -10, 11), WHITE, 0.85)
+    return standing([cloud], *spots)
+
+
+def meadow():
+    """What a building and its next level stand on."""
+    scenery = clouds((-48, -40, 0.8), (44, -30, 0.6)) + tuft(-66, 50) + tuft(68, 46)
+    return window_on(MEADOW_SIZE, DAY, 6, scenery)
+
+
 def watering():
     """The can showers a patch of mushrooms."""
-    cloud = fill(rect(-24, -7, 48, 11, 5.5) + circle(-8, -8, 8) + circle(7, -10, 11), WHITE, 0.85)
-    scenery = standing([cloud], (-92, -52, 1), (106, 8, 0.6))
+    scenery = clouds((-92, -52, 1), (106, 8, 0.6))
     scenery += standing(bush(0), (104, 62, 1.7)) + standing(flowers(0), (62, 70, 1.4))
-    for x, y, radius, tone, cap in ((-104, 64, 9, BLUE, cone), (-20, 58, 8, GOLD, dome), (-62, 68, 15, RED, dome)):
+    patch_of_caps = ((-104, 64, 9, BLUE, cone), (-20, 58, 8, GOLD, dome), (-62, 68, 15, RED, dome))
+    for x, y, radius, tone, cap in patch_of_caps:
         scenery += place(ground_shadow(radius * 0.8) + toadstool(0, 0, radius, tone, cap), x, y, 1.6)
     scenery += resized(watering_can(), 2.7, 52, -26, rotate=-38, line=1.2)
     for x, y in ((-28, -26), (-46, -14), (-24, -4), (-66, -6), (-42, 6), (-12, 14)):
         scenery += resized(drop(), 0.5, x, y, rotate=30, line=0.7)
-    return window_on(WATERING_SIZE, (SKY.light, "#e4f8fc"), 44, scenery)
+    return window_on(WATERING_SIZE, DAY, 44, scenery)
 
 
 def ripening_book(tone):
@@ -72,11 +91,13 @@ def hamlet():
 
 def three_tiles():
     """A row of three, as it lies on a board."""
-    slip = shaded(rect(-49, -20, 98, 40, 11), WOOD, (0, 2)) + outlined(rect(-45, -16, 90, 31, 8), "#554266", 1)
+    slip = shaded(rect(-49, -20, 98, 40, 11), WOOD, (0, 2))
+    slip += outlined(rect(-45, -16, 90, 31, 8), "#554266", 1)
     return slip + "".join(place(tile("g5", 2.2), x, 0, 0.7) for x in (-28, 0, 28))
 
 
 def declare(art):
+    art.image("economy/meadow", meadow(), MEADOW_SIZE)
     art.image("economy/watering", watering(), WATERING_SIZE)
     art.image("economy/tech_tree", tech_tree(), TREE_SIZE)
     art.image("economy/hamlet", hamlet(), (240, 220))
