@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/ge_match3.h"
+#include "map/obj_map.h"
 
 namespace velmora {
 
@@ -51,6 +52,27 @@ Json describeBoard(const Board* board) {
     return {{"state", static_cast<int>(board->state())}, {"tiles", std::move(tiles)}};
 }
 
+Json describeCell(const DrawnCell& drawn) {
+    const MapItemRecord* record = drawn.mapRec;
+    return {{"col", drawn.cell.x},
+            {"row", drawn.cell.y},
+            {"x", rounded(drawn.faceCentre.x)},
+            {"y", rounded(drawn.faceCentre.y)},
+            {"terrain", drawn.terrain},
+            {"buildId", record ? Json(record->buildId) : Json()},
+            {"state", record ? Json(static_cast<int>(record->state)) : Json()}};
+}
+
+Json describeCells(Display& display) {
+    Json cells = Json::array();
+    display.sceneRoot().forEach([&cells](DisplayObject& object) {
+        auto* map = dynamic_cast<MapObject*>(&object);
+        if (map && map->isShown())
+            std::ranges::transform(map->drawnCells(), std::back_inserter(cells), describeCell);
+    });
+    return cells;
+}
+
 Json describeLive(App& app) {
     return {{"objects", app.engine.display.objectCount()},
             {"tasks", app.core.te.liveTaskCount()},
@@ -88,7 +110,7 @@ Json describeState(App& app) {
             {"alert", describeAlert(engine.systemUi.alert())},
             {"content", {rounded(engine.display.contentWidth()), rounded(engine.display.contentHeight())}},
             {"elements", std::move(elements)},
-            {"cells", Json::array()},
+            {"cells", describeCells(engine.display)},
             {"board", describeBoard(shownBoard(engine))},
             {"live", describeLive(app)},
             {"missing", engine.missing.all()}};
