@@ -19,17 +19,17 @@ void keepWonRun(GameManager& mgr_game, const MapEntryParams& order) {
     mgr_game.properties.setTable(WON_RUN, run);
 }
 
-std::optional<MapEntryParams> takeWonRun(GameManager& mgr_game) {
+MapEntryParams takeWonRun(GameManager& mgr_game) {
     const PipeTable run = mgr_game.properties.getTable(WON_RUN);
     const std::string map = mgr_game.getString("map");
-    if (run["map"].text() != map) return std::nullopt;
+    if (run["map"].text() != map) return {};
     mgr_game.set(WON_RUN, "");
 
     const CellPos cell{run["x"].toInt(), run["y"].toInt()};
     const int product = run["product"].toInt();
     const MapItemRecord record = mgr_game.buildings.getMapSettings(map)[cellKey(cell)];
     if (record.state != MAPCELLSTATE_IDLE || !mgr_game.tables.productionOf(record.buildId, product)) {
-        return std::nullopt;
+        return {};
     }
     return MapEntryParams{
         .nextAction = MapEntryParams::Action::ChangeState, .cell = cell, .productionIdx = product};

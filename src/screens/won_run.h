@@ -9,7 +9,7 @@ class GameManager;
 
 /// Keeps the order to start a run on the current land.
 void keepWonRun(GameManager& mgr_game, const MapEntryParams& order);
-/// Gives the kept order, once. None when there is none, or its building no longer waits for it.
-std::optional<MapEntryParams> takeWonRun(GameManager& mgr_game);
+/// Gives the kept order, once. It asks for nothing when none is kept, or its building no longer waits.
+MapEntryParams takeWonRun(GameManager& mgr_game);
 
 }  // namespace velmora

@@ -16,9 +16,9 @@ struct Economy : HubTest {
     }
     /// Shows an overlay over the hub for any building, or for one that is not there.
     void showFor(const std::string& overlay, const std::string& buildId, int product = 1) {
-        scenes().showOverlay(overlay, {},
-                             BuildingOverlayParams{.mapRec = {.buildId = buildId, .product = product},
-                                                   .cell = HOME_PLOT});
+        scenes().showOverlay(
+            overlay, {},
+            BuildingOverlayParams{.mapRec = {.buildId = buildId, .product = product}, .cell = HOME_PLOT});
     }
     Amount held(std::string_view id) { return mgr_game().bag.getItemAmount(id); }
 };
@@ -331,6 +331,21 @@ TEST_F(Gift, WithAFullBagItCanBeGivenUp) {
     }
     EXPECT_EQ(mgr_game().bag.getItemsFromBag(), before);
     expectTheRunToHaveStarted();
+}
+
+TEST_F(Gift, WithAFullBagItWaitsUntilRoomIsMade) {
+    fillBag();
+    win(1);
+    for (const char* id : {"btnOpenbox", "btnClaim", "btnCancel", "btnBag"}) {
+        press(id);
+    }
+    press("btnItem", 2);  // The first is the gift's.
+    for (const char* id : {"btnRemove", "btnOk", "btnClose", "btnClaim"}) {
+        press(id);
+    }
+    EXPECT_TRUE(sawTip("tip.get_item"));
+    EXPECT_NE(mgr_game().bag.getItemDataByBagId(1)->itemId, "mushroom_1_1");
+    EXPECT_TRUE(isShown("btnOK"));
 }
 
 TEST_F(Gift, ClosingTheGameOverItStillStartsTheRunAndOnlyOnce) {

@@ -1,6 +1,7 @@
 #include "screens/economy/scn_match_succ.h"
 
 #include "core/cst.h"
+#include "widgets/pop_bag.h"
 #include "widgets/rewards.h"
 
 namespace velmora {
@@ -38,7 +39,7 @@ void MatchSuccessScene::create() {
     on("btnOpenbox", [this] { touchGift(); });
     on("btnClaim", [this] { touchGift(); });
     on("btnOK", [this] { returnToMap(); });
-    on("btnBag", [this] {});
+    on("btnBag", [this] { showBag(widgets, group("layerBL"), BagOptions::toMakeRoom()); });
 
     mgr_audio.stopMusic();
     mgr_audio.playSound("victory");
