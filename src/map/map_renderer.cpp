@@ -112,6 +112,8 @@ void MapRenderer::drawGround(RingSlot& slot, const MapCellDefinition* terrain) {
     }
     if (terrain && !slot.terrainSprite) {
         slot.terrainSprite = map.widgets.sprites.newItemSprite(*slot.group, terrain->terrain_id);
+        // The picture is a little narrower than the grid, and the sky would show between neighbours.
+        slot.terrainSprite->xScale = MAPCELL_WIDTH / MAPCELL_PIC_WIDTH;
     }
     if (terrain) slot.terrainSprite->change(terrain->terrain_id);
     if (slot.terrainSprite) slot.terrainSprite->isVisible = terrain != nullptr;
