@@ -2,6 +2,7 @@
 
 #include "core/cst.h"
 #include "core/sptools_text.h"
+#include "online/online.h"
 #include "screens/boards/scn_match3.h"
 
 namespace velmora {
@@ -15,6 +16,9 @@ void MatchFailedOverlay::create() {
     mgr_audio.stopMusic();
     mgr_audio.playSound("defeat");
 
+    PluginBridge& mgr_plugin = context.online.mgr_plugin;
+    mgr_plugin.addListener(lifetime, [this](const PluginEvent& event) { onPluginEvent(event); });
+    on("btnRestartAD", [&mgr_plugin] { mgr_plugin.showADRewarded(); });
     on("btnRestartGem", [this] { payGem(); });
     on("btnBack", [this] {
         close(zoomInOut(300ms));
@@ -34,6 +38,16 @@ void MatchFailedOverlay::payGem() {
     }
     showPurse();
     restart();
+}
+
+void MatchFailedOverlay::onPluginEvent(const PluginEvent& event) {
+    if (event.needsCache() && event.result != true) notify(mgr_lang.getString("msgbox.ad_need_cache"));
+    if (!event.isReward()) return;
+    mgr_msgbox.show(MsgBoxManager::REWARD,
+                    {.msg = mgr_lang.getString("msgbox.ad_restarted"), .onOk = lifetime.guard([this] {
+                         close();
+                         restart();
+                     })});
 }
 
 void MatchFailedOverlay::restart() {
