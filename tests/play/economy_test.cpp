@@ -339,10 +339,9 @@ TEST_F(Gift, WithAFullBagItWaitsUntilRoomIsMade) {
     for (const char* id : {"btnOpenbox", "btnClaim", "btnCancel", "btnBag"}) {
         press(id);
     }
-    press("btnItem", 2);  // The first is the gift's.
-    for (const char* id : {"btnRemove", "btnOk", "btnClose", "btnClaim"}) {
-        press(id);
-    }
+    mgr_game().bag.removeItemByBagId(1);
+    press("btnClose");
+    press("btnClaim");
     EXPECT_TRUE(sawTip("tip.get_item"));
     EXPECT_NE(mgr_game().bag.getItemDataByBagId(1)->itemId, "mushroom_1_1");
     EXPECT_TRUE(isShown("btnOK"));

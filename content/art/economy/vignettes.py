@@ -41,7 +41,9 @@ def clouds(*spots):
 
 def meadow():
     """What a building and its next level stand on."""
-    scenery = clouds((-48, -40, 0.8), (44, -30, 0.6)) + tuft(-66, 50) + tuft(68, 46)
+    # The upgrade's items lie in the clearing, where their coloured halos can be told apart.
+    clearing = outlined(rect(-70, 13, 140, 46, 23), CREAM.light, 1.2)
+    scenery = clouds((-48, -40, 0.8), (44, -30, 0.6)) + clearing
     return window_on(MEADOW_SIZE, DAY, 6, scenery)
 
 
