@@ -150,6 +150,7 @@ private:
 
     void showItems(const AmountList& items) {
         TuiObject& layer = page.group("layerUpgradeItems");
+        page.element("sprItemTray").isVisible = !items.empty();
         double centre = -ITEM_PITCH * (static_cast<double>(items.size()) - 1) / 2;
         for (const auto& [itemId, amount] : items) {
             const bool lacking = mgr_game.bag.getItemAmount(itemId) < amount;

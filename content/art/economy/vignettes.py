@@ -41,9 +41,7 @@ def clouds(*spots):
 
 def meadow():
     """What a building and its next level stand on."""
-    # The upgrade's items lie in the clearing, where their coloured halos can be told apart.
-    clearing = outlined(rect(-70, 13, 140, 46, 23), CREAM.light, 1.2)
-    scenery = clouds((-48, -40, 0.8), (44, -30, 0.6)) + clearing
+    scenery = clouds((-48, -40, 0.8), (44, -30, 0.6)) + tuft(-50, 50) + tuft(54, 42)
     return window_on(MEADOW_SIZE, DAY, 6, scenery)
 
 
