@@ -61,6 +61,7 @@ void App::initServices() {
 }
 
 void App::defineScreens() {
+    addEconomyScreens(screens);
     addHubScreens(screens);
     addBoardScreens(screens);
 }

@@ -5,6 +5,7 @@ namespace velmora {
 
 class ScreenList;
 
+void addEconomyScreens(ScreenList& list);
 void addHubScreens(ScreenList& list);
 void addBoardScreens(ScreenList& list);
 

@@ -98,7 +98,8 @@ public:
     }
 
     void showUpgrade(const BuildingDefinition& building, const BuildingDefinition& next) {
-        showCost(next.build_cost);
+        showBuildCost(widgets, next.build_cost, page.group("layerPrice").group("layerIcon"),
+                      page.label("lblUpgradeCost"), page.label("lblUpgradeDuration"));
         showPicture(next, "layerUpgraded", "lblUpgradedLevel");
         listConditions(building.upgrade_conditions);
         showItems(building.upgrade_items);
@@ -147,18 +148,9 @@ private:
         page.label(label).setTextParams(building.level);
     }
 
-    void showCost(const BuildCost& cost) {
-        page.label("lblUpgradeDuration")
-            .setText(tinyutils::getTimeStringBySec(toBoundedNumber(cost.duration)));
-        const std::optional<Amount> price = cost.coin ? cost.coin : cost.gem;
-        if (!price) return;
-        widgets.core.mgr_res.newImage(page.group("layerPrice").group("layerIcon"),
-                                      cost.coin ? "images/icon_coin2.png" : "images/icon_gem2.png");
-        page.label("lblUpgradeCost").setText(sptools::formatNumber(toBoundedNumber(*price)));
-    }
-
     void showItems(const AmountList& items) {
         TuiObject& layer = page.group("layerUpgradeItems");
+        page.element("sprItemTray").isVisible = !items.empty();
         double centre = -ITEM_PITCH * (static_cast<double>(items.size()) - 1) / 2;
         for (const auto& [itemId, amount] : items) {
             const bool lacking = mgr_game.bag.getItemAmount(itemId) < amount;
@@ -179,7 +171,10 @@ private:
         item.element("sprQuality").tint = LACKING_ITEM_GLOW;
     }
 
-    void forbidUpgrade() { page.button("btnUpgrade").setEnabledAni(false); }
+    void forbidUpgrade() {
+        page.button("btnUpgrade").setEnabledAni(false);
+        page.element("lblLacking").isVisible = true;
+    }
 
     Widgets& widgets;
     GameManager& mgr_game;
@@ -190,11 +185,20 @@ private:
 
 }  // namespace
 
+void showBuildCost(Widgets& widgets, const BuildCost& cost, Group& mark, TuiText& price, TuiText& duration) {
+    duration.setText(tinyutils::getTimeStringBySec(toBoundedNumber(cost.duration)));
+    const std::optional<Amount> amount = cost.coin ? cost.coin : cost.gem;
+    if (!amount) return;
+    widgets.core.mgr_res.newImage(mark, cost.coin ? "images/icon_coin2.png" : "images/icon_gem2.png");
+    price.setText(sptools::formatNumber(toBoundedNumber(*amount)));
+}
+
 void setupBuildDetailTui(Widgets& widgets, TuiObject& layout, const MapItemRecord& mapRec) {
     const Table<BuildingDefinition>& buildingData = widgets.mgr_game.tables.buildingData;
     UpgradePage page(widgets, layout.group("layerUpgrade"));
     const BuildingDefinition* building = buildingData.find(mapRec.buildId);
     const BuildingDefinition* next = building ? buildingData.find(building->upgraded_building) : nullptr;
+    layout.element("lblLacking").isVisible = false;
     if (building) page.showCurrent(*building);
     if (next) {
         page.showUpgrade(*building, *next);

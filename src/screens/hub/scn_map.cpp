@@ -2,6 +2,7 @@
 
 #include "map/obj_map.h"
 #include "widgets/pop_bag.h"
+#include "screens/won_run.h"
 
 namespace velmora {
 
@@ -82,9 +83,11 @@ void MapScene::enterLand() {
         shown.setPos(home);
 
     // Not after the entrance: a game closed during the fade would lose the board that was won for this.
-    const auto entry = paramsOr<MapEntryParams>();
-    if (entry.nextAction == MapEntryParams::Action::ChangeState) {
-        changeCellState(entry.cell, entry.newState, entry.productionIdx);
+    const auto batch = mgr_game.batch();
+    for (const MapEntryParams& entry : {takeWonRun(mgr_game), paramsOr<MapEntryParams>()}) {
+        if (entry.nextAction == MapEntryParams::Action::ChangeState) {
+            changeCellState(entry.cell, entry.newState, entry.productionIdx);
+        }
     }
 }
 

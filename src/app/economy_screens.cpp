@@ -1,0 +1,78 @@
+#include "app/area_screens.h"
+#include "app/sample_buildings.h"
+#include "app/sample_stock.h"
+#include "app/screen_list.h"
+#include "screens/economy/pop_build.h"
+#include "screens/economy/pop_build_detail.h"
+#include "screens/economy/pop_build_detail_productselect.h"
+#include "screens/economy/pop_build_production.h"
+#include "screens/economy/pop_waterupgrade.h"
+#include "screens/economy/scn_match_succ.h"
+#include "screens/economy/scn_research.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr CellPos FIRST_LORRY{4, 6};
+
+/// Puts the building on the land, with what its next level costs.
+BuildingOverlayParams readyToUpgrade(const Services& services, CellPos cell, const std::string& buildId) {
+    const Table<BuildingDefinition>& buildingData = services.mgr_game.tables.buildingData;
+    const BuildingDefinition& building = buildingData.at(buildId);
+    topUp(services.mgr_game, "coin", buildingData.at(building.upgraded_building).build_cost.coin.value_or(0));
+    for (const auto& [itemId, amount] : building.upgrade_items) {
+        topUp(services.mgr_game, itemId, amount);
+    }
+    return putBuilding(services, cell, buildId);
+}
+
+std::any grownWood(const Services& services) {
+    return putBuilding(services, HOME_BASE, "magicwood_4");
+}
+
+std::any woodWithItsNeeds(const Services& services) {
+    putBuilding(services, FIRST_LORRY, "lorry_3");
+    putBuilding(services, HOME_PLOT, "breed_3");
+    return readyToUpgrade(services, HOME_BASE, "magicwood_5");
+}
+
+std::any loadedLorry(const Services& services) {
+    topUp(services.mgr_game, "mushroom", 60);
+    return readyToUpgrade(services, FIRST_LORRY, "lorry_2");
+}
+
+std::any automat(const Services& services) {
+    return readyToUpgrade(services, HOME_PLOT, "automat_3");
+}
+
+std::any coinsForWater(const Services& services) {
+    GameManager& mgr_game = services.mgr_game;
+    topUp(mgr_game, "coin", mgr_game.tables.waterLevel(mgr_game.getInt("water_level")).coins);
+    return {};
+}
+
+/// The lorry's last board, which has two goals.
+std::any wonBoard(const Services& services) {
+    putBuilding(services, FIRST_LORRY, "lorry_1");
+    const ProductionDefinition& production = services.mgr_game.tables.productionData.at("deliver_1");
+    MatchRec board = services.mgr_game.getMatchRec(production.match_game.back()).value();
+    board.productionId = production.id;
+    board.x = FIRST_LORRY.x;
+    board.y = FIRST_LORRY.y;
+    return board;
+}
+
+}  // namespace
+
+void addEconomyScreens(ScreenList& list) {
+    list.overlay<BuildListOverlay>("pop_build", "scn_map", grownWood);
+    list.overlay<BuildDetailOverlay>("pop_build_detail", "scn_map", woodWithItsNeeds);
+    list.overlay<ProductionOverlay>("pop_build_production", "scn_map", loadedLorry);
+    list.overlay<ProductSelectOverlay>("pop_build_detail_productselect", "scn_map", automat);
+    list.overlay<WaterUpgradeOverlay>("pop_waterupgrade", "scn_map", coinsForWater);
+    list.scene<MatchSuccessScene>("scn_match_succ", wonBoard);
+    list.scene<ResearchScene>("scn_research");
+}
+
+}  // namespace velmora
