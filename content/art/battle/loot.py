@@ -1,0 +1,30 @@
+"""What beaten monsters leave behind."""
+
+from battle.monsters import CARAPACE, JELLY
+from items._props import crown, dots, resized, twinkle
+from kit import *
+
+
+def slime_jelly():
+    """A wobbly pudding on a leaf."""
+    plate = shaded("M-20 12Q0 3 20 12Q0 23-20 12Z", GREEN, (0, 2.5))
+    ribs = stroke("M-5-8Q-8 2-7 12M5-8Q8 2 7 12", JELLY.dark, 1.1) + highlight(-9, -2, 4, 15)
+    jelly = shaded("M-15 10C-14-4-12-14 0-14S14-4 15 10Q0 17-15 10Z", JELLY, (3.5, 2), ribs)
+    return plate + jelly + outlined(circle(0, -15, 3.4), RED.light, 1.2)
+
+
+def beetle_shell():
+    """A pair of spotted wing cases."""
+    spots = dots(GOLD.light, (8, -4, 3), (7, 7, 2.2))
+    case = shaded("M1-16C21-16 21 10 4 18Q0 4 1-16Z", CARAPACE, (2.5, 2), spots)
+    return mirrored(case) + case + highlight(-10, -9, 3, 35) + twinkle(15, -14, 3.5)
+
+
+def toad_crown():
+    """The boss's crown."""
+    return glow(0, 0, 22, GLOW, 0.7) + resized(crown(), 1.3) + twinkle(15, -14, 4)
+
+
+def declare(art):
+    for item in (slime_jelly, beetle_shell, toad_crown):
+        art.sheet().frame(item.__name__, item(), (44, 44))
