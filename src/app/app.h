@@ -5,6 +5,7 @@
 #include "app/screen_list.h"
 #include "core/core.h"
 #include "online/builtin_server.h"
+#include "ui/ui.h"
 
 namespace velmora {
 
@@ -23,6 +24,7 @@ public:
 
     Engine engine;
     Core core;
+    Ui ui{core};
     ScreenList screens;
 
 private:

@@ -7,6 +7,7 @@
 #include "core/mgr_lang.h"
 #include "core/mgr_res.h"
 #include "core/mgr_settings.h"
+#include "core/sptools_widgets.h"
 #include "core/taskengine.h"
 #include "platform/engine.h"
 
@@ -37,6 +38,7 @@ public:
     AudioManager mgr_audio;
     TaskEngine te;
     CloudTransport cloud;
+    sptools::ButtonTracker buttons;
 
     /// Makes the game quick and rich for testing by hand. It is off at every start.
     bool TEST_MODE = false;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <set>
 
 #include "core/json.h"
 #include "platform/audio.h"
@@ -13,6 +12,8 @@ class Engine;
 class Group;
 class Image;
 class Textures;
+struct BitmapFont;
+struct TuiNode;
 
 /// A file of one of the four directories.
 struct FileLocation {
@@ -55,9 +56,9 @@ public:
     void clearCache() { cachedTexture.clear(); }
 
     // Kept here for the whole run on behalf of the layout loader and the bitmap fonts.
-    std::map<std::string, std::shared_ptr<Json>, std::less<>> tuistoredResource;
+    std::map<std::string, std::shared_ptr<TuiNode>, std::less<>> tuistoredResource;
     std::map<std::string, std::shared_ptr<const ImageSheet>, std::less<>> storedResource;
-    std::set<std::string, std::less<>> fontstoredResource;
+    std::map<std::string, std::shared_ptr<const BitmapFont>, std::less<>> fontstoredResource;
 
 private:
     Engine& engine;

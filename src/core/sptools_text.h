@@ -25,6 +25,7 @@ std::string getSuffix(std::string_view text, std::string_view prefix);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Only the letters A to Z change.
 std::string lowerCase(std::string_view text);
+std::string upperCase(std::string_view text);
 
 /// Rounded down and grouped in thousands: "1,000,000".
 std::string formatNumber(double n);

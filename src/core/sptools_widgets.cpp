@@ -37,15 +37,23 @@ Widget* build(const WidgetSet& widgets, Group& group, const WidgetDescriptor& de
 
 }  // namespace
 
+bool Widget::notifyPress(const TouchEvent& touch) {
+    return notify(*this, "press", _onPress, touch);
+}
+
+bool Widget::notifyRelease(const TouchEvent& touch) {
+    return notify(*this, "release", _onRelease, touch);
+}
+
 bool ButtonTracker::ButtonHandeler(Widget& button, const TouchEvent& touch) {
     bool result = true;
     if (touch.phase == TouchPhase::Began) {
-        result = notify(button, "press", button._onPress, touch);
+        result = button.notifyPress(touch);
         btnPress.emit(button);
         focused = button;
         button.isFocus = !button.inDragParent;
     } else if (focused.get() == &button && touch.isOver()) {
-        if (isRelease(button, touch)) result = notify(button, "release", button._onRelease, touch);
+        if (isRelease(button, touch)) result = button.notifyRelease(touch);
         focused = {};
         button.isFocus = false;
     }

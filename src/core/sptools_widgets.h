@@ -35,6 +35,10 @@ public:
     WidgetHandler _onEvent;  ///< When set, it is called in place of the other two.
     std::function<bool(const TouchEvent&)> _onPress;
     std::function<bool(const TouchEvent&)> _onRelease;
+
+    /// These call the handler and give its result; true without one.
+    bool notifyPress(const TouchEvent& touch);
+    bool notifyRelease(const TouchEvent& touch);
 };
 
 /// Follows the touch on one widget button at a time.
@@ -42,12 +46,11 @@ class ButtonTracker {
 public:
     /// Tells of every press.
     Signal<Widget&> btnPress;
+    /// The button that holds the touch.
+    Handle<Widget> focused;
 
     /// The touch handler of every button.
     bool ButtonHandeler(Widget& button, const TouchEvent& touch);
-
-private:
-    Handle<Widget> focused;
 };
 
 /// One widget to build.

@@ -169,6 +169,23 @@ TEST_F(DisplayTest, SpritesOfOneSheetShareADrawCallAndShowExactlyTheirFrame) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(DisplayTest, APictureTurnsAndMirrorsInEveryQuarter) {
+    Bitmap marked = Bitmap::filled(40, 20, RED);
+    for (int y = 0; y < 10; ++y) {
+        std::fill_n(&marked.at(0, y), 20, GREEN);
+    }
+    writeBitmap("res/marked.png", marked);
+    auto& image = stage.add<Image>(display.textures.load("res/marked.png"));
+    image.moveTo({50, 50});
+    for (const double degrees : {0, 90, 180, 270}) {
+        for (const double mirror : {1, -1}) {
+            image.rotation = degrees;
+            image.xScale = mirror;
+            EXPECT_EQ(colorAt(image.localToContent({-5, -2.5})), GREEN) << degrees << " " << mirror;
+        }
+    }
+}
+
 TEST_F(DisplayTest, BadImagesAreNotedAndDrawNothing) {
     writeImage("whole.png", {10, 10});
     writeFile("cut.png", readFile(directories().resource / "whole.png")->substr(0, 40));

@@ -36,8 +36,8 @@ def clock_sweep(t):
 
 
 def focus_mask():
-    """Half-dark to its very edge, so that it joins the strips around it."""
-    stops = '<stop offset=".72" stop-opacity="0"/><stop offset="1" stop-opacity=".5"/>'
+    """Black at its edge: the frame gives it the opacity of the strips around it, which it then joins."""
+    stops = '<stop offset=".72" stop-opacity="0"/><stop offset="1" stop-opacity="1"/>'
     drawing = f'<radialGradient id="hole">{stops}</radialGradient>'
     return drawing + fill(rect(-64, -64, 128, 128), "url(#hole)")
 

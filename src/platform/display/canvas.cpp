@@ -12,6 +12,9 @@ constexpr double FEATHER = 0.5;
 constexpr double TEXEL_BIAS = 1.0 / 64;
 /// Keeps two edges that meet on a half pixel from being rounded apart.
 constexpr double SNAP_BIAS = 1e-4;
+/// SDL's software renderer copies any exact rectangle as if it were upright, which loses a quarter turn.
+/// Each corner of a turned picture is off by this much more than the one before, in pixels.
+constexpr Point TURN_SKEW{1.0 / 512, 1.0 / 512};
 /// Limits how far a sharp corner may stick out.
 constexpr double MIN_CORNER_COSINE = 0.25;
 
@@ -97,7 +100,9 @@ void Canvas::addQuad(const Texture* texture, const Rect& uv, const Rect& box, co
     for (std::size_t i = 0; i < corners.size(); ++i) {
         // Upright pictures sit on whole pixels: they stay sharp, and neighbours meet without a seam.
         const Point pixel = paint.transform(corners[i]) * PIXELS_PER_UNIT;
-        allVertices.push_back(vertexAt(paint.transform.isUpright() ? snapped(pixel) : pixel, color, uvs[i]));
+        const Point place =
+            paint.transform.isUpright() ? snapped(pixel) : pixel + TURN_SKEW * static_cast<double>(i);
+        allVertices.push_back(vertexAt(place, color, uvs[i]));
     }
     addTriangle(first, first + 1, first + 2);
     addTriangle(first, first + 2, first + 3);
