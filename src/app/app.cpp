@@ -1,6 +1,6 @@
 #include "app/app.h"
 
-#include "app/scn_welcome.h"
+#include "app/area_screens.h"
 #include "core/build_settings.h"
 #include "core/config.h"
 #include "core/fps.h"
@@ -8,6 +8,12 @@
 namespace velmora {
 
 namespace {
+
+/// A texture keeps the filter that it was loaded with, and some services load theirs as they are made.
+Engine& withCrispTextures(Engine& engine) {
+    engine.display.textures.filter = TextureFilter::Nearest;
+    return engine;
+}
 
 BuiltinTransport builtinTransport(const Host& host) {
     BuiltinServer server(host.directories.documents / "server",
@@ -19,7 +25,8 @@ BuiltinTransport builtinTransport(const Host& host) {
 
 App::App(Host host, const AppOptions& options)
     : engine(std::move(host), config::screenFor(options.screenPixels)),
-      core(engine, options.server),
+      core(withCrispTextures(engine), options.server),
+      mgr_game(core),
       transport(builtinTransport(engine.host)) {
     setUpPlatform();
     if (core.cfg.debugfps) PerformanceOutput::create(engine.display);
@@ -36,7 +43,6 @@ App::~App() {
 
 void App::setUpPlatform() {
     engine.host.device.statusBarHidden = true;
-    engine.display.textures.filter = TextureFilter::Nearest;
     engine.random.seed(engine.host.wallClock.now());
     engine.web.setTransport(transport);
 }
@@ -46,12 +52,12 @@ void App::initServices() {
     core.mgr_settings.init();
     core.mgr_lang.init();
     core.mgr_audio.init();
+    mgr_game.init();
+    widgets.init();
 }
 
 void App::defineScreens() {
-    engine.scenes.define("scn_welcome",
-                         [this](Group& parent) -> Scene& { return parent.add<WelcomeScene>(engine); });
-    screens.add("scn_welcome", [this] { engine.scenes.go("scn_welcome"); });
+    addHubScreens(screens);
 }
 
 void App::listenToSystem() {
@@ -62,6 +68,14 @@ void App::listenToSystem() {
 
 void App::onAppEvent(AppEvent event) {
     if (event == AppEvent::Start || event == AppEvent::Resume) engine.host.device.badgeNumber = 0;
+    if (event == AppEvent::Suspend) noteAbsence();
+    if (event == AppEvent::Suspend || event == AppEvent::Exit) mgr_game.sync.upload();
+}
+
+// Offline earnings run from the first absence that the player has not claimed.
+void App::noteAbsence() {
+    constexpr std::string_view SINCE = "last_suspend_time";
+    if (mgr_game.getInt(SINCE) <= 0) mgr_game.set(SINCE, engine.host.wallClock.now());
 }
 
 }  // namespace velmora

@@ -4,8 +4,10 @@
 
 #include "app/screen_list.h"
 #include "core/core.h"
+#include "game/mgr_game.h"
 #include "online/builtin_server.h"
 #include "ui/ui.h"
+#include "widgets/widgets.h"
 
 namespace velmora {
 
@@ -18,14 +20,16 @@ struct AppOptions {
 /// One run of the game. It owns every service, in start-up order; two of them share nothing.
 class App {
 public:
-    /// Runs start-up, up to the first scene.
+    /// Runs start-up, up to the first scene. A table that cannot be used throws before the save is touched.
     App(Host host, const AppOptions& options);
     ~App();
 
     Engine engine;
     Core core;
     Ui ui{core};
-    ScreenList screens;
+    GameManager mgr_game;
+    Widgets widgets{core, ui, mgr_game};
+    ScreenList screens{{widgets}};
 
 private:
     void setUpPlatform();
@@ -33,6 +37,7 @@ private:
     void defineScreens();
     void listenToSystem();
     void onAppEvent(AppEvent event);
+    void noteAbsence();
 
     BuiltinTransport transport;
 };

@@ -1,19 +1,16 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "screens/screen.h"
 
 namespace velmora {
 
-/// The first scene: a mushroom that hops when its button is pressed.
-class WelcomeScene final : public Scene {
+/// The first scene: the valley and the game's name.
+class WelcomeScene final : public Screen {
 public:
-    WelcomeScene(Display& display, Engine& engine) : Scene(display), engine(engine) {}
-
-protected:
-    void create() override;
+    using Screen::Screen;
 
 private:
-    Engine& engine;
+    void create() override;
 };
 
 }  // namespace velmora

@@ -1,23 +1,57 @@
 #pragma once
 
-#include <functional>
 #include <map>
-#include <string>
-#include <vector>
+
+#include "screens/screen.h"
 
 namespace velmora {
 
-/// Every scene, overlay and panel, each with a way to show it directly, with sample parameters.
+/// Every scene, overlay and panel. It makes them known to the scene manager, and can show each directly.
 class ScreenList {
 public:
-    void add(const std::string& name, std::function<void()> opener) { openers[name] = std::move(opener); }
+    /// Gives the player whatever progress a screen needs, and makes parameters for it.
+    using Sample = std::function<std::any(const Services&)>;
+
+    explicit ScreenList(ScreenContext context) : context(context), services(context.widgets) {}
+
+    template <std::derived_from<Screen> Kind>
+    void scene(const std::string& name, Sample sample = {}) {
+        define<Kind>(name);
+        entries[name] = {"", std::move(sample),
+                         [this, name](std::any params) { services.scenes.go(name, {}, std::move(params)); }};
+    }
+
+    /// `over` is the scene that the overlay belongs on.
+    template <std::derived_from<Overlay> Kind>
+    void overlay(const std::string& name, const std::string& over, Sample sample = {}) {
+        define<Kind>(name);
+        entries[name] = {over, std::move(sample), [this, name](std::any params) {
+                             services.scenes.showOverlay(name, {}, std::move(params));
+                         }};
+    }
+
+    /// `show` runs once the scene `over` is there; it gives the sample progress and opens the panel.
+    void panel(const std::string& name, const std::string& over, std::function<void(const Services&)> show);
 
     std::vector<std::string> names() const;
-    /// Throws for a name that is no screen's.
+    /// Shows the screen with its sample. Throws for a name that is no screen's.
     void open(const std::string& name) const;
 
 private:
-    std::map<std::string, std::function<void()>> openers;
+    struct Entry {
+        std::string over;
+        Sample sample;
+        std::function<void(std::any params)> show;
+    };
+
+    template <typename Kind>
+    void define(const std::string& name) {
+        services.scenes.define(name, [this](Group& parent) -> Scene& { return parent.add<Kind>(context); });
+    }
+
+    ScreenContext context;
+    Services services;
+    std::map<std::string, Entry> entries;
 };
 
 }  // namespace velmora

@@ -15,7 +15,6 @@ namespace {
 
 constexpr std::string_view DEVICE_KEY = "key";
 constexpr std::string_view SAVE_COUNT = "sync_ver";
-constexpr std::string_view REMOTE_UPDATE = "remote_update";
 
 std::optional<Json> decodeDocument(const std::optional<std::string>& stored) {
     auto decoded = json::decode(enc::fromStored(stored.value_or("")));
@@ -181,6 +180,10 @@ std::optional<Json> SettingsManager::takeTemp() {
     std::error_code ignored;
     std::filesystem::remove(tempPath(), ignored);
     return copy;
+}
+
+bool SettingsManager::isAheadElsewhere(const Json& copy) const {
+    return json::text(copy, DEVICE_KEY) != getKey() && getInt(SAVE_COUNT) < json::number(copy, SAVE_COUNT);
 }
 
 void SettingsManager::onAppEvent(AppEvent event) {

@@ -23,6 +23,8 @@ class SettingsManager {
 public:
     /// The document's name in the documents directory, and its cloud copy's in the temporary one.
     static constexpr std::string_view FILE_NAME = "settings.jsn";
+    /// The key in which the server leaves grants for the next login.
+    static constexpr std::string_view REMOTE_UPDATE = "remote_update";
 
     SettingsManager(Engine& engine, const Configuration& cfg, Log& log);
     ~SettingsManager();
@@ -67,6 +69,8 @@ public:
     void loadFromTemp();
     /// Deletes the temporary copy and gives it, when there was one that decodes.
     std::optional<Json> takeTemp();
+    /// Whether a cloud copy is another device's, and has been saved more often than this document.
+    bool isAheadElsewhere(const Json& copy) const;
 
 private:
     Path filePath() const { return host.directories.documents / FILE_NAME; }

@@ -94,6 +94,18 @@ void answerAlert(Driver& driver, Words& words, Json&) {
     driver.answer(words.rest("a button's label"));
 }
 
+void get(Driver& driver, Words& words, Json& answer) {
+    answer["value"] = json::fromValue(driver.app.mgr_game.get(words.word("a property's name")));
+}
+
+void set(Driver& driver, Words& words, Json&) {
+    const std::string name = words.word("a property's name");
+    const std::string text = words.rest("a JSON value");
+    const auto value = json::decode(text);
+    if (!value) throw std::invalid_argument(fmt::format("expected a JSON value, not '{}'", text));
+    driver.app.mgr_game.set(name, json::toValue(*value));
+}
+
 void screens(Driver& driver, Words&, Json& answer) {
     answer["screens"] = driver.app.screens.names();
 }
@@ -111,8 +123,9 @@ void state(Driver& driver, Words&, Json& answer) {
 }
 
 const std::map<std::string, Command> COMMANDS{
-    {"answer", answerAlert}, {"event", event}, {"open", open}, {"screens", screens}, {"shot", shot},
-    {"skip", skip},          {"state", state}, {"tap", tap},   {"touch", touch},     {"wait", wait},
+    {"answer", answerAlert}, {"event", event}, {"get", get},     {"open", open},
+    {"screens", screens},    {"set", set},     {"shot", shot},   {"skip", skip},
+    {"state", state},        {"tap", tap},     {"touch", touch}, {"wait", wait},
 };
 
 }  // namespace

@@ -1,0 +1,36 @@
+#include "game/hero_tables.h"
+
+#include "game/row_readers.h"
+
+namespace velmora {
+
+namespace {
+
+HeroLevel readHeroLevel(int /*level*/, const Json& row) {
+    return {json::number(row, "hp"), json::number(row, "str"), json::number(row, "agi"),
+            json::number(row, "int")};
+}
+
+BulletDefinition readBullet(const std::string& /*id*/, const Json& row) {
+    return {json::number(row, "attack_speed"), json::text(row, "style"), json::text(row, "buff")};
+}
+
+BuffDefinition readBuff(const std::string& /*id*/, const Json& row) {
+    return {json::text(row, "style")};
+}
+
+RecipeDefinition readRecipe(const std::string& /*id*/, const Json& row) {
+    const AmountList product = rows::amounts(row, "product");
+    if (product.empty()) throw std::invalid_argument("has no product");
+    return {json::text(row, "style"), rows::pipe(row, "materials").texts(), product.front()};
+}
+
+}  // namespace
+
+HeroTables::HeroTables(Core& core)
+    : dataModelData(core, "dat/data_model.jsn", readHeroLevel),
+      bulletData(core, "dat/bullet.jsn", readBullet),
+      buffData(core, "dat/buff.jsn", readBuff),
+      recipeData(core, "dat/recipe.jsn", readRecipe) {}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "widgets/controls.h"
+
+namespace velmora {
+
+/// A screen that is no scene: it lies in a layer or on the stage, and closes itself.
+class Panel : public Group, protected Controls {
+public:
+    Panel(Display& display, Widgets& widgets) : Group(display), Controls(widgets, *this) {}
+
+    bool isClosing() const { return closing; }
+
+protected:
+    /// Plays the steps on the panel, or on a part of it, and then removes the panel and calls back.
+    /// No action runs from now on. False when the panel is closing already.
+    bool closeWith(DisplayObject& moved, std::vector<TransitionStep> steps,
+                   std::function<void()> onClosed = {});
+
+    bool acceptsActions() const override { return !closing; }
+
+private:
+    bool closing = false;
+};
+
+}  // namespace velmora

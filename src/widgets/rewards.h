@@ -1,0 +1,17 @@
+#pragma once
+
+#include "widgets/services.h"
+
+/// Handing an item to the player, whose bag may be full.
+namespace velmora::rewards {
+
+/// Puts the item into the bag and announces it. False, with nothing said or changed, when there is no room.
+bool give(const Services& services, const std::string& itemId, Amount amount = 1);
+
+/// Says that the bag is full.
+void tellBagFull(const Services& services);
+
+/// Says that the bag is full and offers to leave the item behind.
+void offerToAbandon(const Services& services, const Lifetime& owner, std::function<void()> onAbandon);
+
+}  // namespace velmora::rewards

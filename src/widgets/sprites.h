@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ui/asprite.h"
+#include "widgets/item_sprite.h"
+
+namespace velmora {
+
+struct Tables;
+
+/// The picture of one map cell: its ground and what stands on it. Its origin is the cell's centre.
+class MapCellLayer : public Group {
+public:
+    using Group::Group;
+
+    Handle<ItemSprite> terrainSprite;
+    Handle<ASprite> sprite;  ///< Empty for bare ground.
+};
+
+/// Whether the picture of a map cell includes its ground.
+enum class Terrain { With, Without };
+
+/// Holds the game's sprite data and item sheet, and makes pictures from them. Each is added on top of
+/// `parent`, at (0, 0), and needs no other clean-up than its removal.
+class Sprites {
+public:
+    Sprites(Core& core, const Tables& tables);
+
+    const SpriteDataPtr commonSpriteData;
+    const SpriteDataPtr iconSpriteData;
+    const SpriteDataPtr playerSpriteData;
+    const SpriteDataPtr bulletSpriteData;
+    const SpriteDataPtr cdSpriteData;
+    const ItemSheet itemsSheet;
+
+    /// The data of a file below "dat/", such as "sprite_map.jsn". Each file is read once.
+    SpriteDataPtr spriteData(std::string_view file);
+
+    /// `mask` is an image file below "res/".
+    ItemSprite& newItemSprite(Group& parent, std::string_view frame, std::string_view mask = "") const;
+    /// An idle sprite on the data of that file.
+    ASprite& newASprite(Group& parent, std::string_view file);
+    /// An animation of the common data that repeats until it is removed.
+    ASprite& playLooping(Group& parent, const Playback& playback) const;
+    /// An animation of the common data that removes itself and then calls `onDone`.
+    ASprite& playOnce(Group& parent, const Playback& playback, std::function<void()> onDone = {}) const;
+
+    /// An id that the table lacks is reported, and gives an empty picture.
+    MapCellLayer& newMapCellLayer(Group& parent, int cellId, Terrain terrain = Terrain::With);
+    /// The face that a step of the NPC table gives its NPC.
+    DisplayObject& getPotrait(Group& parent, int npcId) const;
+
+private:
+    Core& core;
+    const Tables& tables;
+    SpriteData::ByName<SpriteDataPtr> spriteDataTemp;
+};
+
+}  // namespace velmora

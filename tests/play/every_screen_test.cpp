@@ -1,0 +1,63 @@
+#include "drive/game_state.h"
+#include "support/play_test.h"
+
+namespace velmora {
+namespace {
+
+/// A language and a shape of screen.
+struct Viewer {
+    const char* name;
+    const char* locale;
+    Size pixels;
+};
+
+void PrintTo(const Viewer& viewer, std::ostream* out) {
+    *out << viewer.name;
+}
+
+struct EveryScreen : PlayTest, testing::WithParamInterface<Viewer> {
+    EveryScreen() {
+        options.device.language = GetParam().locale;
+        options.app.screenPixels = GetParam().pixels;
+    }
+
+    /// What a scroll view or the panned map holds may rightly lie off the screen.
+    static bool moves(const DisplayObject& object) {
+        for (const Group* above = object.parent(); above; above = above->parent()) {
+            if (above->clip || above->id == "layerMap") return true;
+        }
+        return false;
+    }
+
+    void checkElement(const DisplayObject& object) {
+        const ElementFacts facts = object.describe();
+        EXPECT_THAT(facts.text.value_or(""), testing::Not(testing::HasSubstr("{"))) << object.id;
+        if (facts.type != "button" || moves(object)) return;
+        const Rect box = object.contentBounds();
+        const Rect screen = object.display.screen.contentRect().grown(1);
+        EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.bottom()}))
+            << object.id << " is off the screen";
+    }
+};
+
+TEST_P(EveryScreen, OpensWithNothingMissingUnfilledOrOutOfReach) {
+    for (const std::string& name : app().screens.names()) {
+        SCOPED_TRACE(name);
+        open(name);
+        wait(1s);
+        settle();
+        for (const DisplayObject* object : visibleElements(app().engine.display)) {
+            checkElement(*object);
+        }
+        ASSERT_THAT(app().engine.missing.all(), testing::IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, EveryScreen,
+                         testing::Values(Viewer{"EnglishShort", "en", {640, 960}},
+                                         Viewer{"SimplifiedUsual", "zh-CN", {720, 1280}},
+                                         Viewer{"TraditionalTall", "zh-TW", {1125, 2436}},
+                                         Viewer{"EnglishTablet", "en", {768, 1024}}));
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/ui_label.h"
+
+namespace velmora {
+
+/// Whether a label's lines keep within its box. One without a width must keep within the button or picture
+/// that it lies on.
+inline bool fits(Label& label) {
+    const auto* text =
+        dynamic_cast<Text*>(label.find([](DisplayObject& part) { return dynamic_cast<Text*>(&part); }));
+    if (!text) return true;
+    Size room = label.data.boxsize;
+    const TuiObject* holder = label.parent_obj.get();
+    if (room.width <= 0 && holder && holder->tui_type != TuiType::Group) {
+        room.width = holder->tui_content_width / std::abs(label.xScale);
+    }
+    const Size needed = text->textSize();
+    return (room.width <= 0 || needed.width <= room.width) &&
+           (room.height <= 0 || needed.height <= room.height);
+}
+
+/// The key and the text of each label below `root` that does not fit.
+inline std::vector<std::string> overflowingLabels(Group& root) {
+    std::vector<std::string> found;
+    root.forEach([&found](DisplayObject& object) {
+        auto* label = dynamic_cast<Label*>(&object);
+        if (label && !fits(*label)) found.push_back(label->get_full_id() + ": " + label->getText());
+    });
+    return found;
+}
+
+}  // namespace velmora
