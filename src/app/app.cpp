@@ -57,6 +57,7 @@ void App::initServices() {
 }
 
 void App::defineScreens() {
+    addBattleScreens(screens);
     addHubScreens(screens);
 }
 

@@ -5,6 +5,7 @@ namespace velmora {
 
 class ScreenList;
 
+void addBattleScreens(ScreenList& list);
 void addHubScreens(ScreenList& list);
 
 }  // namespace velmora

@@ -35,7 +35,8 @@ void Combatant::takeHit(double damage, bool critical, const BuffDefinition* buff
     wounds += lost;
     flushedUntil = ge.now() + FLUSH_TIME;
     // The fighter stands near the screen's left edge, so every number flies to the right.
-    ge.throwLabel(dir > 0 ? "ui_label_hurt" : "ui_label_damage", numberToText(lost), overhead, 1, critical ? 1 : 0);
+    ge.throwLabel(dir > 0 ? "ui_label_hurt" : "ui_label_damage", numberToText(lost), overhead, 1,
+                  critical ? 1 : 0);
     ge.mgr_audio.playSound("hit_2");
     if (buff && buff->style == "slow") {
         slowedUntil = ge.now() + buff->duration;

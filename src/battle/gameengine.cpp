@@ -80,8 +80,8 @@ void GameEngine::init(BattleListener eventListener) {
 
 void GameEngine::start() {
     if (!player || !enterFrameTask.isFinished()) return;
-    enterFrameTask =
-        te.addTask(lifetime, {.name = "battle", .loop = TaskSpec::FOREVER, .onEnded = [this] { enterFrame(); }});
+    enterFrameTask = te.addTask(
+        lifetime, {.name = "battle", .loop = TaskSpec::FOREVER, .onEnded = [this] { enterFrame(); }});
     if (paused) enterFrameTask.pause();
 }
 
@@ -149,7 +149,8 @@ void GameEngine::onMonsterKilled(const BattleEvent& kill) {
 }
 
 BattleEvent GameEngine::progress(EventPhase phase) const {
-    return {.phase = phase, .monster_killed = std::min(stageSize, monsterKilled), .monster_amount = stageSize};
+    return {
+        .phase = phase, .monster_killed = std::min(stageSize, monsterKilled), .monster_amount = stageSize};
 }
 
 std::vector<BattleMonster*> GameEngine::livingMonsters() const {
@@ -237,7 +238,8 @@ void GameEngine::addBrokenItem(const std::string& itemId) {
 
 TuiObject& GameEngine::throwLabel(const std::string& layoutName, const std::string& text, Point from,
                                   int direction, double burst) {
-    LabelPool& pool = throwedLabels.try_emplace(layoutName, mgr_tui, *this, layoutName + ".tui").first->second;
+    LabelPool& pool =
+        throwedLabels.try_emplace(layoutName, mgr_tui, *this, layoutName + ".tui").first->second;
     return pool.throwNext(text, from, direction, burst);
 }
 

@@ -82,9 +82,10 @@ public:
     /// `layoutName` is without ".tui".
     TuiObject& throwLabel(const std::string& layoutName, const std::string& text, Point from, int direction,
                           double burst = 0);
-    ASprite& addEffectSpriteToLayer(Group& layer, SpriteDataPtr data, const std::string& animation, Point point,
-                                    double scale = 1);
-    ASprite& addEffectSprite(SpriteDataPtr data, const std::string& animation, Point point, double scale = 1) {
+    ASprite& addEffectSpriteToLayer(Group& layer, SpriteDataPtr data, const std::string& animation,
+                                    Point point, double scale = 1);
+    ASprite& addEffectSprite(SpriteDataPtr data, const std::string& animation, Point point,
+                             double scale = 1) {
         return addEffectSpriteToLayer(*this, std::move(data), animation, point, scale);
     }
 

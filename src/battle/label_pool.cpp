@@ -23,9 +23,10 @@ TuiObject& LabelPool::throwNext(const std::string& text, Point from, int directi
     const double aside = random.between(30, 80) * direction;
     transitionSP::cancel(slot.flight);
     slot.flight = transitionSP::to(
-        label, {{.time = 0ms, .x = from.x, .y = from.y, .alpha = 1, .xScale = 1, .yScale = 1},
-                {.time = 150ms, .x = from.x + aside, .y = from.y - rise, .xScale = 2 + burst, .yScale = 2 + burst},
-                {.time = 800ms, .alpha = 0, .xScale = 1 + burst, .yScale = 1 + burst}});
+        label,
+        {{.time = 0ms, .x = from.x, .y = from.y, .alpha = 1, .xScale = 1, .yScale = 1},
+         {.time = 150ms, .x = from.x + aside, .y = from.y - rise, .xScale = 2 + burst, .yScale = 2 + burst},
+         {.time = 800ms, .alpha = 0, .xScale = 1 + burst, .yScale = 1 + burst}});
     return label;
 }
 

@@ -79,7 +79,8 @@ void BattlePlayer::onStateChanged() {
             break;
         case ActionState::Dead:
             figure.isVisible = false;
-            if (Image* stone = ge.mgr_res.newImage(*this, "images/tombstone.png")) stone->y = -stone->height() / 3;
+            if (Image* stone = ge.mgr_res.newImage(*this, "images/tombstone.png"))
+                stone->y = -stone->height() / 3;
             ge.addEffectSprite(ge.sprites.commonSpriteData, "explosion", {x, y - BODY.height / 2}, 1.5);
             break;
     }

@@ -22,8 +22,11 @@ struct Strip {
     double drift = 0;  ///< Units a frame.
 };
 
-constexpr std::array<Strip, 5> STRIPS{
-    {{"sky", -480, 0}, {"clouds", -400, 0.05, 0.06}, {"far", -240, 0.2}, {"near", -220, 0.6}, {"ground", -40, 1}}};
+constexpr std::array<Strip, 5> STRIPS{{{"sky", -480, 0},
+                                       {"clouds", -400, 0.05, 0.06},
+                                       {"far", -240, 0.2},
+                                       {"near", -220, 0.6},
+                                       {"ground", -40, 1}}};
 
 }  // namespace
 

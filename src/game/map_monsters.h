@@ -35,7 +35,8 @@ public:
     bool checkMapMonsterListExists(std::string_view mapId, std::span<const CellPos> cells) const;
 
     /// False when the cell has one already. A full stack forgets its oldest.
-    bool addToMapMonsterStack(const std::string& mapId, const std::string& monsterId, int level, CellPos cell);
+    bool addToMapMonsterStack(const std::string& mapId, const std::string& monsterId, int level,
+                              CellPos cell);
     void modifyMapMonsterState(std::string_view mapId, CellPos cell, bool isDead);
     void clearMapMonsterState(std::string_view mapId);
     /// Revives them all, and forgets any that would rise under the player's feet.

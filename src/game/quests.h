@@ -45,7 +45,8 @@ public:
     /// What came of taking a quest or handing it in. Only `Done` has changed anything.
     enum class Outcome { Done, Refused, BagFull };
 
-    Quests(const Table<ItemDefinition>& itemsData, const AdventureTables& tables, Properties& properties, Bag& bag)
+    Quests(const Table<ItemDefinition>& itemsData, const AdventureTables& tables, Properties& properties,
+           Bag& bag)
         : itemsData(itemsData), tables(tables), properties(properties), bag(bag) {}
 
     std::vector<Entry> getCurrentQuestList() const;

@@ -37,7 +37,8 @@ struct Physics::World {
     Point toUnits(b2Vec2 vector) const { return Point{vector.x, vector.y} * scale; }
 
     b2Body* bodyOf(const DisplayObject& object) const {
-        const auto found = std::ranges::find(links, &object, [](const Link& link) { return link.object.get(); });
+        const auto found =
+            std::ranges::find(links, &object, [](const Link& link) { return link.object.get(); });
         return found == links.end() ? nullptr : found->body;
     }
 
@@ -70,7 +71,8 @@ struct Physics::World {
     }
 };
 
-Physics::Physics(Point gravity, double unitsPerMetre) : world(std::make_unique<World>(gravity, unitsPerMetre)) {}
+Physics::Physics(Point gravity, double unitsPerMetre)
+    : world(std::make_unique<World>(gravity, unitsPerMetre)) {}
 
 Physics::~Physics() = default;
 

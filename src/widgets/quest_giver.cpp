@@ -39,8 +39,8 @@ bool QuestGiver::finishQuest(const Lifetime& owner, const std::string& id, const
     const auto afterTalk = [this, id, npcId, onFinished = std::move(onFinished)] {
         if (handIn(id, npcId) && onFinished) onFinished();
     };
-    return widgets.pop_talking.show(owner,
-                                    {.dialog = dialogueOf(id, "end"), .npcId = npcId, .onFinished = afterTalk});
+    return widgets.pop_talking.show(
+        owner, {.dialog = dialogueOf(id, "end"), .npcId = npcId, .onFinished = afterTalk});
 }
 
 const QuestDefinition& QuestGiver::definitionOf(const std::string& id) const {

@@ -23,7 +23,7 @@ void VictoryScene::create() {
     stretchOverScreen(element("sprBG"));
     on("btnBack", [this] { goBack(); });
     on("btnOK", [this] { leave(); });
-    on("btnBag", [this] { SHOWBAG; });
+    on("btnBag", [this] {});
     on("btnClaim", [this] { claim(); });
     on("btnClaim2", [this] { claim(); });
 
@@ -57,7 +57,8 @@ void VictoryScene::addToTotals() {
 std::optional<ItemRecord> VictoryScene::drawReward() {
     const DistributionRow* row = mgr_game.adventureTables.mapDistributionData->find(summary.distribution);
     if (!row) return std::nullopt;
-    const bool rare = !row->rare_items.empty() && random.between(1, 100) <= mgr_game.hero.getProperties()["rare_rate"];
+    const bool rare =
+        !row->rare_items.empty() && random.between(1, 100) <= mgr_game.hero.getProperties()["rare_rate"];
     const ItemList& items = rare ? row->rare_items : row->items;
     if (items.empty()) return std::nullopt;
 
@@ -111,8 +112,8 @@ void VictoryScene::showCounters() {
 
 void VictoryScene::claim() {
     if (loot != Loot::Offered || group("layerItem").alpha < 1) return;
-    if (!mgr_game.bag.addItemToBag(Bag::ANY_SLOT, reward.itemId, reward.amount, reward.durability, reward.quality,
-                                   reward.ext)) {
+    if (!mgr_game.bag.addItemToBag(Bag::ANY_SLOT, reward.itemId, reward.amount, reward.durability,
+                                   reward.quality, reward.ext)) {
         return rewards::offerToAbandon(*this, lifetime, [this] { setLoot(Loot::Abandoned); });
     }
     effects.showtip("tip.get_item", mgr_game.getItemCaption(reward.itemId, reward.quality), reward.amount);
