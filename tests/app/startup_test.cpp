@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
 
@@ -31,6 +32,41 @@ TEST_F(StartupTest, SwallowsKeysAndClearsTheBadgeOnResume) {
     driver.device.badgeNumber = 3;
     driver.app.engine.send(AppEvent::Resume);
     EXPECT_EQ(driver.device.badgeNumber, 0);
+}
+
+TEST_F(StartupTest, AMissingTableStopsItBeforeTheSaveIsTouched) {
+    { const Driver firstRun(options); }
+    const Path save = data.path() / "documents/settings.jsn";
+    const auto before = readFile(save);
+    ASSERT_TRUE(before);
+
+    const ScratchFolder noResources;
+    DesktopServices services(data.path(), noResources.path());
+    VirtualClock clock(options.now);
+    ScriptedDevice device;
+    EXPECT_THAT([&] { const App app(services.host(console, clock, device, &network), {}); },
+                testing::ThrowsMessage<TableError>(testing::HasSubstr("res/dat/audio.jsn")));
+    EXPECT_EQ(readFile(save), before);
+}
+
+TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
+    {
+        Driver driver(options);
+        driver.app.engine.send(AppEvent::Suspend);
+        driver.app.engine.send(AppEvent::Resume);
+        driver.skip(1h);
+        driver.app.mgr_game.hooks.getGCPlayerID = [] { return "p"; };
+        driver.app.mgr_game.set("coin", 77);
+    }
+    Driver driver(options);
+    Core& core = driver.app.core;
+    EXPECT_EQ(driver.app.mgr_game.getInt("coin"), 77);
+    EXPECT_EQ(driver.app.mgr_game.getInt("last_suspend_time"), options.now);
+
+    core.mgr_settings.takeTemp();
+    core.cloud.downloadSettings(core.lifetime, core.cfg.productid, "p");
+    driver.wait(FRAME_TIME);
+    EXPECT_EQ(json::number(core.mgr_settings.takeTemp().value(), "coin"), 77);
 }
 
 TEST_F(StartupTest, CloudIsAnsweredFromTheDataFolderUnlessAServerIsGiven) {

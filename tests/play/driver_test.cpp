@@ -18,9 +18,9 @@ struct DriverTest : testing::Test {
 };
 
 TEST_F(DriverTest, ABadCommandIsAnErrorAndNothingWorse) {
-    for (const char* line :
-         {"", "dance", "wait", "wait -5", "wait nan", "wait 5x", "tap nothing", "tap a 0", "touch began 1",
-          "touch poke 1 1", "event exit", "answer OK", "open nowhere", "shot /nowhere/a.png", "\xff\xfe"}) {
+    for (const char* line : {"", "dance", "wait", "wait -5", "wait nan", "wait 5x", "tap nothing", "tap a 0",
+                             "touch began 1", "touch poke 1 1", "event exit", "answer OK", "open nowhere",
+                             "shot /nowhere/a.png", "\xff\xfe", "get", "set coin", "set coin {"}) {
         const json answer = run(line);
         EXPECT_EQ(answer["ok"], false) << line;
         EXPECT_NE(answer["error"], "") << line;
@@ -32,6 +32,14 @@ TEST_F(DriverTest, WaitMovesBothClocksAndSkipOnlyTheWallClock) {
     run("skip 60");
     EXPECT_EQ(driver.clock.now(), DriverOptions::DEFAULT_NOW + 62);
     EXPECT_EQ(driver.app.engine.scheduler.now(), 2s);
+}
+
+TEST_F(DriverTest, PropertiesAreSetAndGotAsJson) {
+    run(R"(set coin "15")");
+    run(R"(set map "far away")");
+    EXPECT_EQ(run("get coin").dump(), R"({"ok":true,"value":15})");
+    EXPECT_EQ(run("get map")["value"], "far away");
+    EXPECT_EQ(run("get nothing").at("value"), nullptr);
 }
 
 TEST_F(DriverTest, TapsGoThroughOrdinaryHitTesting) {

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "support/test_game.h"
+
+namespace velmora {
+namespace {
+
+/// A player who is logged in, and a cloud whose answers the test sets.
+class CloudSyncTest : public testing::Test, public TestGame {
+protected:
+    CloudSyncTest() {
+        mgr_game.hooks.getGCPlayerID = [] { return "player"; };
+        web.answer = [this](const WebRequest& request) {
+            if (request.url.find(CloudTransport::UPLOAD_PATH) == std::string::npos) return downloadAnswer;
+            uploads.push_back(Json::parse(request.body));
+            return uploadAnswer;
+        };
+    }
+
+    static WebResponse copyOf(const Json& document) { return {.status = 200, .body = document.dump()}; }
+
+    /// Runs one sync, long after the last, and tells whether it reported success.
+    bool runSync() {
+        bool done = false;
+        clock.advance(1min);
+        sync.upload([&] { done = true; });
+        runFrames(3);
+        EXPECT_FALSE(sync.isUploading());
+        return done;
+    }
+
+    CloudSync& sync = mgr_game.sync;
+    SettingsManager& settings = core.mgr_settings;
+    WebResponse downloadAnswer{.status = 404};
+    WebResponse uploadAnswer{.status = 200};
+    std::vector<Json> uploads;
+};
+
+TEST_F(CloudSyncTest, SavesOfTheBagAndOfALandSyncOneAtATimeAndNotTooOften) {
+    mgr_game.bag.addItemToBag(Bag::ANY_SLOT, "clock", 1);
+    EXPECT_FALSE(sync.upload());
+    runFrames(3);
+    ASSERT_EQ(uploads.size(), 1);
+    EXPECT_EQ(uploads[0]["bag"], mgr_game.getString("bag"));
+
+    for (const auto& [pause, total] : {std::pair{10s, 1}, {21s, 2}}) {
+        clock.advance(pause);
+        mgr_game.buildings.setMapSettings("forest_land", {});
+        runFrames(3);
+        EXPECT_FALSE(sync.isUploading());
+        EXPECT_EQ(uploads.size(), total);
+    }
+}
+
+TEST_F(CloudSyncTest, TheCloudsGrantsGoBackUpAndOnlyAReadCopyChangesThem) {
+    downloadAnswer = copyOf({{"remote_update", "gem:5|"}});
+    EXPECT_TRUE(runSync());
+    EXPECT_EQ(uploads.back()["remote_update"], "gem:5|");
+
+    for (const WebResponse& answer :
+         {WebResponse{.status = 404}, WebResponse{.status = 200, .body = "{junk"}}) {
+        // The copy of the last upload, with the older grant, still lies in the temporary folder.
+        settings.set("remote_update", answer.status);
+        downloadAnswer = answer;
+        EXPECT_TRUE(runSync());
+        EXPECT_EQ(uploads.back()["remote_update"], answer.status);
+    }
+
+    downloadAnswer = copyOf({{"coin", 1}});
+    EXPECT_TRUE(runSync());
+    EXPECT_FALSE(uploads.back().contains("remote_update"));
+}
+
+TEST_F(CloudSyncTest, ACopyThatIsUnreadOrAheadOnAnotherDeviceIsLeftAlone) {
+    const double saves = saveCount();
+    for (const WebResponse& answer : {WebResponse::failure("offline"), WebResponse{.status = 500},
+                                      copyOf({{"key", "tablet"}, {"sync_ver", saves + 1}})}) {
+        downloadAnswer = answer;
+        EXPECT_FALSE(runSync());
+    }
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_EQ(saveCount(), saves) << "the next login must still find the other copy ahead";
+
+    downloadAnswer = copyOf({{"key", "tablet"}, {"sync_ver", saves}});
+    EXPECT_TRUE(runSync());
+    downloadAnswer = copyOf({{"key", settings.getKey()}, {"sync_ver", 1000}});
+    EXPECT_TRUE(runSync());
+}
+
+TEST_F(CloudSyncTest, AFailedUploadEndsTheSyncWithoutSuccess) {
+    for (const WebResponse& answer : {WebResponse::failure("offline"), WebResponse{.status = 500}}) {
+        uploadAnswer = answer;
+        EXPECT_FALSE(runSync());
+    }
+    EXPECT_EQ(uploads.size(), 2);
+}
+
+TEST_F(CloudSyncTest, NothingIsSentForAGuestOrWithoutAPlayer) {
+    core.cfg.guest = true;
+    EXPECT_FALSE(runSync());
+    sync.restart();
+    EXPECT_TRUE(settings.getBool("force_upload"));
+
+    core.cfg.guest = false;
+    mgr_game.hooks = {};
+    EXPECT_FALSE(runSync());
+    EXPECT_TRUE(web.requests.empty());
+}
+
+TEST_F(CloudSyncTest, ARestartSendsTheEmptyGameAtOnceAndDropsARunningSync) {
+    EXPECT_TRUE(runSync());
+    downloadAnswer = copyOf({{"remote_update", "gem:5|"}});
+    sync.upload();
+    sync.restart();
+    runFrames(3);
+
+    EXPECT_FALSE(sync.isUploading());
+    ASSERT_EQ(uploads.size(), 2);
+    EXPECT_EQ(uploads[1], (Json{{"key", settings.getKey()}, {"sync_ver", 1}}));
+    settings.saveToTemp();
+    EXPECT_EQ(settings.takeTemp().value(),
+              (Json{{"key", settings.getKey()}, {"sync_ver", 2}, {"force_upload", true}}));
+}
+
+}  // namespace
+}  // namespace velmora
