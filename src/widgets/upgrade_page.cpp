@@ -21,7 +21,8 @@ constexpr double PICTURE_SCALE = 0.8;
 constexpr double ITEM_PITCH = 40;
 constexpr double ITEM_SCALE = 0.8;
 constexpr int ITEM_QUALITY = 2;
-constexpr double LACKING_ITEM_ALPHA = 0.45;
+constexpr double LACKING_ITEM_ALPHA = 0.6;
+constexpr Color LACKING_ITEM_GLOW{1, 0, 0, 0.35};
 constexpr Color UNMET_COLOR{1, 0, 0, 1};
 
 /// One of the goblin hut's earnings: the effects that hold its rate and limit, and its caption.
@@ -175,7 +176,7 @@ private:
     /// Otherwise nothing would tell the player why the button is dim.
     static void markLacking(ItemIcon& item) {
         item.icon->alpha = LACKING_ITEM_ALPHA;
-        item.element("sprQuality").tint = UNMET_COLOR.withAlpha(LACKING_ITEM_ALPHA);
+        item.element("sprQuality").tint = LACKING_ITEM_GLOW;
     }
 
     void forbidUpgrade() { page.button("btnUpgrade").setEnabledAni(false); }

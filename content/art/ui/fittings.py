@@ -28,7 +28,7 @@ def clock():
 
 def declare(art):
     art.image("ui/clear", "", (8, 8))  # The face of a button that is not seen.
-    art.image("ui/halo", glow(0, 0, 30, WHITE) + glow(0, 0, 27, WHITE, 0.8), (60, 60))
+    art.image("ui/halo", glow(0, 0, 30, WHITE) + glow(0, 0, 24, WHITE, 0.6), (60, 60))
     art.image("ui/deny", place(no_sign(), scale=24 / ICON_SIDE), (24, 24))
     art.image("ui/cup", cup(), (ICON_SIDE, ICON_SIDE))
     art.image("ui/arrow", arrow(), (36, 30))
@@ -36,4 +36,5 @@ def declare(art):
     art.image("ui/check", stroke("M-5 0L-1.5 4L5-4.5", GREEN.dark, 3), (16, 16))
     art.image("ui/band", band(NIGHT.dark, GOLD.light), BAND_SIZE, origin=(0, 0))
     art.image("ui/band_green", band(PINE.dark, GOLD.light), BAND_SIZE, origin=(0, 0))
+    art.image("ui/tag", outlined(rect(-22, -9.5, 44, 19, 9.5), NIGHT.light), (48, 22))
     art.image("ui/toast", outlined(rect(1, 1, 40, 28, 14), IVORY), (42, 30), origin=(0, 0))
