@@ -37,4 +37,12 @@ const ByName<std::string> EXTRA_PROPERTIES{
     {"con", "chs"}, {"ord", "ord"}, {"chs", "chs"}, {"hp", "hp"},
 };
 
+const std::array<std::vector<Point>, 5> COOK_MATERIAL_POSTIONS{{
+    {{0, -100}},
+    {{-44, -96}, {44, -96}},
+    {{-74, -80}, {0, -104}, {74, -80}},
+    {{-104, -56}, {-38, -100}, {38, -100}, {104, -56}},
+    {{-116, -26}, {-70, -84}, {0, -106}, {70, -84}, {116, -26}},
+}};
+
 }  // namespace velmora::cst

@@ -7,6 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/color.h"
+#include "platform/geometry.h"
 
 /// The game's tuning numbers and fixed tables. Test mode, which changes at run time, is `Core::TEST_MODE`.
 namespace velmora::cst {
@@ -39,6 +40,11 @@ inline constexpr double CAMERA_OFFSET_Y = 36;
 /// Qualities count these from 1.
 inline constexpr std::array<Color, 5> ITEM_QUALITY_COLOR{
     {{1, 1, 1, 1}, {0.5, 1, 0.5, 1}, {0.5, 0.5, 1, 1}, {1, 0.5, 1, 1}, {1, 1, 0.2, 1}}};
+
+/// How long the pot takes over a dish.
+inline constexpr Millis COOK_SPEND_TIME = 3000ms;
+/// Where the materials lie around the middle of the pot; element n - 1 is the layout for n of them.
+extern const std::array<std::vector<Point>, 5> COOK_MATERIAL_POSTIONS;
 
 /// The look of one property's line in an item's details.
 struct DescStyle {

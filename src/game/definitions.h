@@ -62,6 +62,7 @@ struct ItemDefinition {
     ModuleReplacements model;
     std::optional<ModelSuffix> model_suffix;
     std::string bullet;
+    PipeTable fields;  ///< The row as it is written, for filters that tell an absent field from a false one.
 
     bool isEquipment() const { return type == "eq"; }
     bool isMushroom() const { return style == "mushroom"; }

@@ -36,6 +36,7 @@ HeroTables::HeroTables(Core& core)
     : dataModelData(core, "dat/data_model.jsn", readHeroLevel),
       bulletData(core, "dat/bullet.jsn", readBullet),
       buffData(core, "dat/buff.jsn", readBuff),
-      recipeData(core, "dat/recipe.jsn", readRecipe) {}
+      recipeData(core, "dat/recipe.jsn", readRecipe),
+      heroItemsData(core, "dat/hero_items.jsn", rows::readItem) {}
 
 }  // namespace velmora

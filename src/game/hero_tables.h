@@ -45,6 +45,8 @@ struct HeroTables {
     OptionalTable<BulletDefinition> bulletData;   ///< "dat/bullet.jsn".
     OptionalTable<BuffDefinition> buffData;       ///< "dat/buff.jsn".
     OptionalTable<RecipeDefinition> recipeData;   ///< "dat/recipe.jsn".
+    /// "dat/hero_items.jsn": equipment and dishes. The item table looks here for an id that it lacks.
+    OptionalTable<ItemDefinition> heroItemsData;
 };
 
 }  // namespace velmora

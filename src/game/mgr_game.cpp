@@ -7,7 +7,7 @@
 namespace velmora {
 
 GameManager::GameManager(Core& core)
-    : tables(Tables::load(core.mgr_res)),
+    : ownTables(Tables::load(core.mgr_res)),
       properties(tables.basePropertiesData, core.mgr_settings),
       achievements(tables.achievementData, properties, hooks),
       sync(core, achievements, hooks),
@@ -25,7 +25,10 @@ GameManager::GameManager(Core& core)
       mapRecords(properties, sync),
       mapMonsters(adventureTables, properties, sync, core.engine.random),
       quests(tables.itemsData, adventureTables, properties, bag),
-      core(core) {}
+      core(core) {
+    ownTables.itemsData.setAnnex(
+        [this]() -> const Table<ItemDefinition>& { return *heroTables.heroItemsData; });
+}
 
 void GameManager::init() {
     properties.seedDefaults();
@@ -50,7 +53,12 @@ std::optional<MapFile> GameManager::loadMap(std::string_view name) const {
 std::string GameManager::getItemCaption(std::string_view itemId, std::optional<int> quality) const {
     std::string name = itemId.empty() ? "" : core.mgr_lang.getString(fmt::format("item.{}.name", itemId));
     if (!quality) return name;
-    return core.mgr_lang.getString(fmt::format("text.quality.{}", *quality)) + ' ' + name;
+    const std::string word = core.mgr_lang.getString(fmt::format("text.quality.{}", *quality));
+    return word.empty() ? name : word + ' ' + name;
+}
+
+void GameManager::setItemModel(const std::string& itemId, ModuleReplacements model) {
+    ownTables.itemsData.edit(itemId).model = std::move(model);
 }
 
 bool GameManager::testRate(double percentage) {

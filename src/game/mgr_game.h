@@ -18,6 +18,8 @@ namespace velmora {
 
 /// The game's content, the player's progress and the rules between them. It draws nothing.
 class GameManager {
+    Tables ownTables;
+
 public:
     /// Reads the tables and leaves the settings alone. Throws a `TableError` for one that cannot be used.
     explicit GameManager(Core& core);
@@ -27,7 +29,7 @@ public:
     /// Once the settings are loaded: gives a new player the defaults, and starts the game time.
     void init();
 
-    const Tables tables;
+    const Tables& tables = ownTables;
     const HexRings rings;
     GameHooks hooks;
     Properties properties;
@@ -70,6 +72,8 @@ public:
     std::optional<MapFile> loadMap(std::string_view name) const;
     /// The item's name, after the word for its quality when one is given.
     std::string getItemCaption(std::string_view itemId, std::optional<int> quality = {}) const;
+    /// Gives a mushroom other body parts until the program ends. Nothing is stored.
+    void setItemModel(const std::string& itemId, ModuleReplacements model);
     /// True when a roll from 1 to 100 is below the percentage.
     bool testRate(double percentage);
 

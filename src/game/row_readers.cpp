@@ -1,6 +1,7 @@
 #include "game/row_readers.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "core/sptools_text.h"
 #include "game/match_rec.h"
@@ -83,6 +84,14 @@ std::optional<NpcStep::Quest> readQuest(const PipeTable& condition) {
     return NpcStep::Quest{hashList(condition["_request"]), hashList(condition["_response"])};
 }
 
+PipeTable fieldsOf(const Json& row) {
+    PipeTable fields;
+    for (const auto& [name, field] : row.items()) {
+        fields.set(name, json::toValue(field));
+    }
+    return fields;
+}
+
 }  // namespace
 
 PipeTable pipe(const Json& row, std::string_view name) {
@@ -149,7 +158,8 @@ ItemDefinition readItem(const std::string& id, const Json& row) {
             .skill = pipe(row, "skill").texts(),
             .model = parseModuleReplacements(text(row, "model")),
             .model_suffix = readModelSuffix(pipe(row, "model_suffix")),
-            .bullet = text(row, "bullet")};
+            .bullet = text(row, "bullet"),
+            .fields = fieldsOf(row)};
 }
 
 BuildingDefinition readBuilding(const std::string& id, const Json& row) {

@@ -24,11 +24,18 @@ public:
     /// Null when there is no such row.
     const Row* find(const auto& id) const {
         const auto found = rows.find(id);
-        return found == rows.end() ? nullptr : &found->second;
+        if (found != rows.end()) return &found->second;
+        return annex ? annex().find(id) : nullptr;
     }
     bool contains(const auto& id) const { return find(id) != nullptr; }
     /// For an id that is known to have a row, such as that of an item read from the bag; throws otherwise.
-    const Row& at(const Key& id) const { return rows.at(id); }
+    const Row& at(const Key& id) const { return annex && !rows.contains(id) ? annex().at(id) : rows.at(id); }
+    /// One of its own rows, to change in memory; throws when there is none.
+    Row& edit(const Key& id) { return rows.at(id); }
+
+    /// Names a second table, which is asked for only when a lookup misses. Its rows are neither counted nor
+    /// gone through.
+    void setAnnex(std::function<const Table&()> source) { annex = std::move(source); }
 
     int size() const { return static_cast<int>(rows.size()); }
     auto begin() const { return rows.begin(); }
@@ -36,6 +43,7 @@ public:
 
 private:
     Rows rows;
+    std::function<const Table&()> annex;
 };
 
 /// The rows of a list by their position from 1, or of a map by their numeric id.

@@ -39,7 +39,7 @@ TEST_F(BattlesTest, EveryMonsterBulletAndPieceOfLootIsThere) {
         EXPECT_TRUE(widgets.sprites.bulletSpriteData->anim.contains(bullet.ani)) << id;
         EXPECT_TRUE(bullet.buff.empty() || hero.buffData->contains(bullet.buff)) << id;
     }
-    for (const auto& [id, item] : mgr_game.tables.itemsData) {
+    for (const auto& [id, item] : *hero.heroItemsData) {
         EXPECT_TRUE(item.bullet.empty() || hero.bulletData->contains(item.bullet)) << id;
     }
     for (const auto& [id, row] : *adventure.mapDistributionData) {

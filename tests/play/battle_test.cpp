@@ -72,6 +72,10 @@ TEST_F(BattleTest, LootIsKeptOrAbandonedWhenTheBagIsFull) {
     fillBag(mgr_game().bag);
     press("btnClaim");
     press("btnCancel");
+    press("btnBag");
+    wait(1s);
+    press("btnClose");
+    wait(1s);
     press("btnBack");
     press("btnCancel");
     press("btnClaim2");

@@ -1,6 +1,7 @@
 #include "screens/battle/scn_victory.h"
 
 #include "widgets/obj_itemicon.h"
+#include "widgets/pop_bag.h"
 #include "widgets/rewards.h"
 
 namespace velmora {
@@ -23,7 +24,7 @@ void VictoryScene::create() {
     stretchOverScreen(element("sprBG"));
     on("btnBack", [this] { goBack(); });
     on("btnOK", [this] { leave(); });
-    on("btnBag", [this] {});
+    on("btnBag", [this] { showBag(widgets, group("layerBag"), BagOptions::toMakeRoom()); });
     on("btnClaim", [this] { claim(); });
     on("btnClaim2", [this] { claim(); });
 
