@@ -1,4 +1,4 @@
-"""What beaten monsters leave behind."""
+"""What beaten monsters and broken weapons leave behind."""
 
 from battle.monsters import CARAPACE, JELLY
 from items._props import crown, dots, resized, twinkle
@@ -25,6 +25,22 @@ def toad_crown():
     return glow(0, 0, 22, GLOW, 0.7) + resized(crown(), 1.3) + twinkle(15, -14, 4)
 
 
+def debris(tone, shape):
+    """Three broken pieces of one shape."""
+    pieces = ((-3, -4, 1.2, 25), (11, 9, 0.65, 110), (-11, 11, 0.55, -70))
+    return "".join(resized(shaded(shape, tone, 2), scale, x, y, turn) for x, y, scale, turn in pieces)
+
+
+DEBRIS = {
+    "melee": (STONE, "M0-13L5-7V10L2 6-1 11-5 7V-7Z"),
+    "shield": (WOOD, "M-10-9Q0-13 10-8L5-3 8 2 1 3 0 10Q-10 3-10-9Z"),
+    "ranged": (SOIL, "M-3-13Q7-3 4 11L1 8-1 12Q1-1-7-10Z"),
+    "magic": (VIOLET, "M0-12L7-3 4 10-1 6-5 9-7-3Z"),
+}
+
+
 def declare(art):
+    for style, look in DEBRIS.items():
+        art.sheet().frame(f"{style}_debris", debris(*look), (44, 44))
     for item in (slime_jelly, beetle_shell, toad_crown):
         art.sheet().frame(item.__name__, item(), (44, 44))

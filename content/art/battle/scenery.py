@@ -74,6 +74,17 @@ def rolling(y, rise, colour, waves=2):
     return fill(f"M{-2 * half} {y}{line}V500H{-2 * half}Z", colour)
 
 
+def hazy(drawing, colour, share):
+    """The drawing with every colour, its outline too, moved towards one."""
+    channels = "".join(
+        f'<feFunc{name} type="linear" slope="{1 - share:g}" intercept="{share * level / 255:g}"/>'
+        for name, level in zip("RGB", bytes.fromhex(colour[1:]))
+    )
+    haze = f"<feComponentTransfer>{channels}</feComponentTransfer>"
+    definition = f'<filter id="haze" color-interpolation-filters="sRGB">{haze}</filter>'
+    return f'{definition}<g filter="url(#haze)">{drawing}</g>'
+
+
 def sky(look):
     """Stands still."""
     return gradient(rect(0, -480, WIDTH, 480), *look.sky) + look.light
@@ -96,13 +107,14 @@ def far(look):
 
 
 def near(look):
-    """The trees and giant caps along the path."""
+    """The trees and giant caps along the path, paled so that the fighters stand out before them."""
     first, second = look.trees
     trees = ((first, 24, 2.1), (second, 178, 1.9), (first, 246, 1.5), (first, 404, 2.4), (second, 468, 1.4))
     caps = zip(look.caps, ((98, 3.2, -4), (322, 4, 5), (366, 1.6, 10)))
     row = "".join(plant(kind, x, -36, scale) for kind, x, scale in trees)
     row += "".join(giant_cap(tone, x, -34, scale, tilt) for tone, (x, scale, tilt) in caps)
-    return rolling(-48, 12, mix(look.grass.light, look.hills.dark, 0.5), 4) + repeating(row)
+    verge = rolling(-48, 12, mix(look.grass.light, look.hills.dark, 0.5), 4)
+    return verge + hazy(repeating(row), look.hills.light, 0.52)
 
 
 def path(look):
