@@ -56,7 +56,6 @@ TEST_F(BattlesTest, TheLastStageNeedsAStrongerHero) {
     EXPECT_TRUE(wins("2"));
     EXPECT_FALSE(wins("3"));
     mgr_game.set("level", hero.dataModelData->size());
-    mgr_game.set("str", 10);
     EXPECT_TRUE(wins("3"));
 }
 

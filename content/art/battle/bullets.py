@@ -1,7 +1,7 @@
 """What flies about in the side-view battle, drawn going right, and the marks of its screens."""
 
 from effects._pieces import around, leaf, ring, twinkle
-from items._props import heart, resized
+from items._props import heart
 from kit import *
 
 GOO = Tone("#c4ec5c", "#7cb844")
@@ -74,7 +74,7 @@ def declare(art):
     sprites.animation("impact", impact, 5, CANVAS, loop=False)
 
     art.image("battle/icon_soul", place(soul(0), y=1.5), (32, 32))
-    art.image("battle/icon_health", resized(heart(), 0.75), (28, 28))
+    art.image("battle/icon_health", heart(), (28, 28))
     art.image("battle/icon_killed", crossed_swords(), (28, 28))
     bars = (shaded(rect(x, -9, 6, 18, 2), WOOD, (2, 0), width=1.3) for x in (-8, 2))
     art.image("battle/icon_pause", "".join(bars), (22, 22))

@@ -22,7 +22,7 @@ def beetle_shell():
 
 def toad_crown():
     """The boss's crown."""
-    return glow(0, 0, 22, GLOW, 0.7) + resized(crown(), 1.3) + twinkle(15, -14, 4)
+    return glow(0, 0, 22, GLOW, 0.7) + resized(crown(), 1.4, y=11) + twinkle(-14, 13, 4)
 
 
 def debris(tone, shape):

@@ -114,7 +114,7 @@ def near(look):
     row = "".join(plant(kind, x, -36, scale) for kind, x, scale in trees)
     row += "".join(giant_cap(tone, x, -34, scale, tilt) for tone, (x, scale, tilt) in caps)
     verge = rolling(-48, 12, mix(look.grass.light, look.hills.dark, 0.5), 4)
-    return verge + hazy(repeating(row), look.hills.light, 0.52)
+    return verge + hazy(repeating(row), look.hills.light, 0.45)
 
 
 def path(look):
