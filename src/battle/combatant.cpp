@@ -15,8 +15,8 @@ constexpr double REACH_SHARE = 0.7;
 constexpr double LEAST_PACE = 0.1;
 
 constexpr Millis FLUSH_TIME = 120ms;
-constexpr Color FLUSHED{1, 0.55, 0.55, 1};
-constexpr Color SLOWED{0.7, 1, 0.6, 1};
+constexpr Color FLUSHED{1, 0.7, 0.7, 1};
+constexpr Color SLOWED{0.82, 1, 0.72, 1};
 
 }  // namespace
 
