@@ -62,6 +62,7 @@ void App::initServices() {
 
 void App::defineScreens() {
     addEconomyScreens(screens);
+    addBattleScreens(screens);
     addHubScreens(screens);
     addBoardScreens(screens);
 }

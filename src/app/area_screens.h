@@ -6,6 +6,7 @@ namespace velmora {
 class ScreenList;
 
 void addEconomyScreens(ScreenList& list);
+void addBattleScreens(ScreenList& list);
 void addHubScreens(ScreenList& list);
 void addBoardScreens(ScreenList& list);
 

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double BOOST_PER_QUALITY = 0.2;
 constexpr double BASE_SOUL_RATE = 20;
-/// What the hero strikes with when no melee weapon is worn.
-constexpr std::string_view BARE_HANDS = "box";
 /// Without it 3.6 could come out as 3.5.
 constexpr double ROUNDING_SLACK = 1e-9;
 

@@ -12,6 +12,9 @@ void qualifyItem(PipeTable& itemProperties, int quality = 1);
 /// Works out the hero's statistics from level, buffs and equipment.
 class Hero {
 public:
+    /// The bullet that the hero strikes with when no melee weapon is worn.
+    static constexpr std::string_view BARE_HANDS = "box";
+
     /// By name, since buffs and equipment may bring any.
     using Statistics = std::map<std::string, double, std::less<>>;
 

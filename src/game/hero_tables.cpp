@@ -12,11 +12,16 @@ HeroLevel readHeroLevel(int /*level*/, const Json& row) {
 }
 
 BulletDefinition readBullet(const std::string& /*id*/, const Json& row) {
-    return {json::number(row, "attack_speed"), json::text(row, "style"), json::text(row, "buff")};
+    return {.attack_speed = json::number(row, "attack_speed"),
+            .style = json::text(row, "style"),
+            .buff = json::text(row, "buff"),
+            .ani = json::text(row, "ani"),
+            .speed = std::max(1.0, json::number(row, "speed")),
+            .range = json::number(row, "range")};
 }
 
 BuffDefinition readBuff(const std::string& /*id*/, const Json& row) {
-    return {json::text(row, "style")};
+    return {json::text(row, "style"), json::number(row, "amount"), json::number(row, "duration") * 1s};
 }
 
 RecipeDefinition readRecipe(const std::string& /*id*/, const Json& row) {

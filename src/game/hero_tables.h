@@ -15,14 +15,19 @@ struct HeroLevel {
 
 /// What a weapon or a skill strikes with.
 struct BulletDefinition {
-    double attack_speed = 0;
+    double attack_speed = 0;  ///< Attacks a second.
     std::string style;
     std::string buff;  ///< Empty is none.
+    std::string ani;   ///< Of the bullets' sprite data.
+    double speed = 1;  ///< Units a second.
+    double range = 0;
 };
 
 /// A lasting effect of a bullet.
 struct BuffDefinition {
-    std::string style;
+    std::string style;  ///< In a battle, "slow" takes `amount` percent off its victim's pace.
+    double amount = 0;
+    Millis duration{};
 };
 
 /// The materials that make an item.

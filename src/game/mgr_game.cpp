@@ -21,6 +21,10 @@ GameManager::GameManager(Core& core)
       skills(tables.skillData, heroTables, properties, hero, hooks),
       crafting(tables.itemsData, heroTables, properties, core.engine.random, hooks),
       tutorial(properties),
+      adventureTables(core),
+      mapRecords(properties, sync),
+      mapMonsters(adventureTables, properties, sync, core.engine.random),
+      quests(tables.itemsData, adventureTables, properties, bag),
       core(core) {
     ownTables.itemsData.setAnnex(
         [this]() -> const Table<ItemDefinition>& { return *heroTables.heroItemsData; });

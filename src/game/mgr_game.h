@@ -7,7 +7,10 @@
 #include "game/hero_skills.h"
 #include "game/hex_rings.h"
 #include "game/map_file.h"
+#include "game/map_monsters.h"
+#include "game/map_records.h"
 #include "game/match_rec.h"
+#include "game/quests.h"
 #include "game/sporeling.h"
 #include "game/tutorial.h"
 
@@ -44,6 +47,12 @@ public:
     HeroSkills skills;
     Crafting crafting;
     Tutorial tutorial;
+
+    // Its world.
+    const AdventureTables adventureTables;
+    MapRecords mapRecords;
+    MapMonsters mapMonsters;
+    Quests quests;
 
     // Short ways to what every screen needs of `properties` and `achievements`.
     void set(std::string_view name, const Value& value) { properties.set(name, value); }

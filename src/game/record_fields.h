@@ -18,4 +18,20 @@ private:
     std::vector<std::string> fields;
 };
 
+/// The entries of a text that separates them with "|"; none of them is empty.
+inline std::vector<std::string> splitEntries(std::string_view text) {
+    std::vector<std::string> entries = sptools::splitString(text, "|");
+    std::erase(entries, "");
+    return entries;
+}
+
+/// The entries, each followed by "|".
+inline std::string closeEntries(const std::vector<std::string>& entries) {
+    std::string text;
+    for (const std::string& entry : entries) {
+        text += entry + '|';
+    }
+    return text;
+}
+
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "widgets/adventure_panels.h"
 #include "widgets/effects.h"
 #include "widgets/pop_talking.h"
+#include "widgets/quest_giver.h"
 #include "widgets/sprites.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ public:
     Effects effects;
     DialoguePanel pop_talking;
     AdventurePanels panels;
+    QuestGiver questGiver{*this};
 
     /// Loads the particle types, and from then on shows the tips, banners and new skills of the rules.
     void init();

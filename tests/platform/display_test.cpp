@@ -187,6 +187,15 @@ TEST_F(DisplayTest, SpritesOfOneSheetShareADrawCallAndShowExactlyTheirFrame) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(DisplayTest, ALargePictureTurnsWhole) {
+    writeImage("res/large.png", {800, 800}, GREEN);
+    auto& image = stage.add<Image>(display.textures.load("res/large.png"));
+    image.moveTo(display.centre());
+    image.rotation = 37;
+    const Bitmap frame = shoot();
+    EXPECT_EQ(std::ranges::count(frame.pixels, GREEN), std::ssize(frame.pixels));
+}
+
 TEST_F(DisplayTest, APictureTurnsAndMirrorsInEveryQuarter) {
     Bitmap marked = Bitmap::filled(40, 20, RED);
     for (int y = 0; y < 10; ++y) {

@@ -70,6 +70,12 @@ def hovering(t):
     )
 
 
+def marching(t):
+    """Two bouncing steps."""
+    bounce = abs(wave(t, phase=0.25))
+    return Pose(lift=3 * bounce, lean=1.5, stride=4.5 * wave(t) - 1, hat_lag=1 - 1.5 * bounce)
+
+
 def slash(x, strength):
     """The streak that the weapon leaves."""
     return place(fill("M20-64C48-58 58-32 44-8C46-28 42-50 20-64Z", IVORY, strength), x)
@@ -129,6 +135,7 @@ def declare(art):
     declare_parts(sprites)
     sprites.animation("stand", lambda t: figure(sprites, breathing(t)), 12, EFFECT_CANVAS, ticks=3)
     sprites.animation("stand_cast", lambda t: figure(sprites, hovering(t)), 16, EFFECT_CANVAS, ticks=3)
+    sprites.animation("walk", lambda t: figure(sprites, marching(t)), 8, EFFECT_CANVAS)
     declare_action(sprites, "attack", STRIKE)
     declare_action(sprites, "attack_cast", CAST)
     sprites.still("portrait", [sprites.part("head", 0, 18), sprites.part("hat", 0, 7)])

@@ -15,6 +15,10 @@ constexpr double SNAP_BIAS = 1e-4;
 /// SDL's software renderer copies any exact rectangle as if it were upright, which loses a quarter turn.
 /// Each corner of a turned picture is off by this much more than the one before, in pixels.
 constexpr Point TURN_SKEW{1.0 / 512, 1.0 / 512};
+/// The same renderer overflows, and reads outside the texture, on a large turned triangle. So a large turned
+/// picture is drawn as a grid of cells of this many units at most.
+constexpr double LARGEST_TURNED_CELL = 128;
+constexpr double MOST_CELLS_ACROSS = 32;
 /// Limits how far a sharp corner may stick out.
 constexpr double MIN_CORNER_COSINE = 0.25;
 
@@ -38,8 +42,18 @@ Point snapped(Point pixel) {
     return {std::floor(pixel.x + 0.5 + SNAP_BIAS), std::floor(pixel.y + 0.5 + SNAP_BIAS)};
 }
 
-std::array<Point, 4> cornersOf(const Rect& box) {
-    return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
+Point pointIn(const Rect& box, Point share) {
+    return {box.x + box.width * share.x, box.y + box.height * share.y};
+}
+
+int cellsAcross(const Rect& reach) {
+    const double needed = std::ceil(std::max(reach.width, reach.height) / LARGEST_TURNED_CELL);
+    return static_cast<int>(std::clamp(needed, 1.0, MOST_CELLS_ACROSS));
+}
+
+/// 0 to 3 around the first cell of a grid; every other cell has the same four in some order.
+int clockwiseCorner(int column, int row) {
+    return row % 2 == 0 ? column % 2 : 3 - column % 2;
 }
 
 /// The unit vector to the left of the way from one point to another.
@@ -95,17 +109,22 @@ void Canvas::addQuad(const Texture* texture, const Rect& uv, const Rect& box, co
 
     useBatch(texture, paint);
     const int first = static_cast<int>(allVertices.size());
-    const auto corners = cornersOf(box);
-    const auto uvs = cornersOf(uv);
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        // Upright pictures sit on whole pixels: they stay sharp, and neighbours meet without a seam.
-        const Point pixel = paint.transform(corners[i]) * PIXELS_PER_UNIT;
-        const Point place =
-            paint.transform.isUpright() ? snapped(pixel) : pixel + TURN_SKEW * static_cast<double>(i);
-        allVertices.push_back(vertexAt(place, color, uvs[i]));
+    const bool upright = paint.transform.isUpright();
+    const int cells = upright || !texture ? 1 : cellsAcross(reach);
+    for (int row = 0; row <= cells; ++row) {
+        for (int column = 0; column <= cells; ++column) {
+            const Point share{static_cast<double>(column) / cells, static_cast<double>(row) / cells};
+            const Point pixel = paint.transform(pointIn(box, share)) * PIXELS_PER_UNIT;
+            // Upright pictures sit on whole pixels: they stay sharp, and neighbours meet without a seam.
+            const Point place = upright ? snapped(pixel) : pixel + TURN_SKEW * clockwiseCorner(column, row);
+            allVertices.push_back(vertexAt(place, color, pointIn(uv, share)));
+            if (row == 0 || column == 0) continue;
+            const int corner = first + row * (cells + 1) + column;
+            const int above = corner - (cells + 1);
+            addTriangle(above - 1, above, corner);
+            addTriangle(above - 1, corner, corner - 1);
+        }
     }
-    addTriangle(first, first + 1, first + 2);
-    addTriangle(first, first + 2, first + 3);
 }
 
 void Canvas::fillConvex(std::span<const Point> outline, const Paint& paint) {
