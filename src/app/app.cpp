@@ -15,9 +15,10 @@ Engine& withCrispTextures(Engine& engine) {
     return engine;
 }
 
-BuiltinTransport builtinTransport(const Host& host) {
+BuiltinTransport builtinTransport(const Core& core) {
+    const Host& host = core.engine.host;
     BuiltinServer server(host.directories.documents / "server",
-                         std::string(build_settings::DOWNLOAD_PASSWORD));
+                         std::string(build_settings::DOWNLOAD_PASSWORD), host.wallClock, core.cfg.ver);
     return {std::string(Core::BUILTIN_SERVER), std::move(server), host.web};
 }
 
@@ -27,7 +28,7 @@ App::App(Host host, const AppOptions& options)
     : engine(std::move(host), config::screenFor(options.screenPixels)),
       core(withCrispTextures(engine), options.server),
       mgr_game(core),
-      transport(builtinTransport(engine.host)) {
+      transport(builtinTransport(core)) {
     setUpPlatform();
     if (core.cfg.debugfps) PerformanceOutput::create(engine.display);
     initServices();
@@ -51,7 +52,10 @@ void App::setUpPlatform() {
 void App::initServices() {
     core.mgr_settings.init();
     core.mgr_lang.init();
+    online.mgr_store.init();
     core.mgr_audio.init();
+    online.mgr_ads.init();
+    online.mgr_plugin.init();
     mgr_game.init();
     widgets.init();
 }

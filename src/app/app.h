@@ -6,6 +6,7 @@
 #include "core/core.h"
 #include "game/mgr_game.h"
 #include "online/builtin_server.h"
+#include "online/online.h"
 #include "ui/ui.h"
 #include "widgets/widgets.h"
 
@@ -29,7 +30,8 @@ public:
     Ui ui{core};
     GameManager mgr_game;
     Widgets widgets{core, ui, mgr_game};
-    ScreenList screens{{widgets}};
+    Online online{core, ui, mgr_game};
+    ScreenList screens{{widgets, online}};
 
 private:
     void setUpPlatform();

@@ -1,8 +1,11 @@
 #include "online/builtin_server.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/cloud_transport.h"
 #include "core/sptools_codecs.h"
 #include "core/sptools_text.h"
+#include "online/ad_info.h"
 
 namespace velmora {
 
@@ -53,6 +56,7 @@ WebResponse BuiltinServer::handle(const WebRequest& request) const {
     }
     if (path == CloudTransport::DOWNLOAD_PATH)
         return isPost ? fetchCopy(query) : answer(BAD_METHOD, "use POST");
+    if (path == AdInfo::PATH) return isPost ? answer(BAD_METHOD, "use GET") : adInfo();
     return answer(NOT_FOUND, "no such path");
 }
 
@@ -72,6 +76,11 @@ WebResponse BuiltinServer::fetchCopy(Query& query) const {
     if (!isFile(*file)) return answer(NOT_FOUND, "no copy");
     auto copy = readFile(*file);
     return copy ? answer(OK, std::move(*copy)) : answer(SERVER_ERROR, "cannot read the copy");
+}
+
+WebResponse BuiltinServer::adInfo() const {
+    return answer(OK,
+                  json::encode({{"list", Json::array()}, {"ver", ver}, {AdInfo::SERVER_TIME, clock.now()}}));
 }
 
 std::optional<Path> BuiltinServer::copyPath(Query& query) const {

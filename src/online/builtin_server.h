@@ -5,11 +5,12 @@
 namespace velmora {
 
 /// The game's server as one function from a request to its answer, with its data in a folder.
-/// It keeps one cloud copy for each application and player.
+/// It keeps one cloud copy for each application and player, and tells the time.
 class BuiltinServer {
 public:
-    BuiltinServer(Path folder, std::string password)
-        : folder(std::move(folder)), password(std::move(password)) {}
+    /// `ver` is announced as the newest version of the game.
+    BuiltinServer(Path folder, std::string password, const WallClock& clock, std::string ver)
+        : folder(std::move(folder)), password(std::move(password)), clock(clock), ver(std::move(ver)) {}
 
     /// The request's address may be whole or begin at its path; the host is not looked at.
     WebResponse handle(const WebRequest& request) const;
@@ -19,10 +20,13 @@ private:
 
     WebResponse storeCopy(Query& query, const std::string& body) const;
     WebResponse fetchCopy(Query& query) const;
+    WebResponse adInfo() const;
     std::optional<Path> copyPath(Query& query) const;
 
     Path folder;
     std::string password;
+    const WallClock& clock;
+    std::string ver;
 };
 
 /// Answers requests to one address in this process, and passes all others on.

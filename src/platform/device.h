@@ -15,7 +15,10 @@ struct DeviceFacts {
     std::string platformVersion = "1.0";
     std::string model = "Desktop";
     std::string architecture = "x86_64";
-    std::string language = "en";  ///< With its region or script when that matters: "zh-CN", "zh-TW".
+    std::string language = "en";       ///< With its region or script when that matters: "zh-CN", "zh-TW".
+    std::string targetStore = "none";  ///< The store that the build is for: "apple", "google".
+    double widthInInches = 0;          ///< Of the display; 0 when unknown.
+    double heightInInches = 0;
 };
 
 /// The machine that the game runs on.

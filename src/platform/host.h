@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/phone_services.h"
 
 namespace velmora {
 
@@ -25,6 +26,7 @@ struct Host {
     ImageCodec& images;
     GlyphSource& glyphs;
     AudioOutput* audio = nullptr;  ///< Null: the game runs silent.
+    PhoneServices phone;
 };
 
 }  // namespace velmora

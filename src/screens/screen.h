@@ -10,6 +10,7 @@ class Online;
 /// What every scene and overlay is given.
 struct ScreenContext {
     Widgets& widgets;
+    Online& online;
 };
 
 /// The base of every scene. One is made for each visit and does its building in `create`.

@@ -11,6 +11,16 @@ constexpr double PORTRAIT_SCALE = 1.5;
 
 }  // namespace
 
+void animateMapCell(ASprite& sprite, const MapCellDefinition& cell) {
+    sprite.setAnimation(cell.sprite_ani);
+    if (cell.sprite_loop == 0) {
+        sprite.stop();
+        sprite.setFrame(cell.sprite_frame, true);
+    } else {
+        sprite.play(cell.sprite_loop);
+    }
+}
+
 Sprites::Sprites(Core& core, const Tables& tables)
     : commonSpriteData(newSpriteData(core, "dat/sprite_common.jsn")),
       iconSpriteData(newSpriteData(core, "dat/sprite_icon.jsn")),
@@ -59,12 +69,7 @@ MapCellLayer& Sprites::newMapCellLayer(Group& parent, int cellId, Terrain terrai
     ASprite& sprite = newASprite(layer, cell->sprite_dat);
     layer.sprite = sprite;
     sprite.moveTo({cell->sprite_offx, cell->sprite_offy});
-    sprite.setAnimation(cell->sprite_ani);
-    if (cell->sprite_loop == 0) {
-        sprite.setFrame(cell->sprite_frame);
-    } else {
-        sprite.play(cell->sprite_loop);
-    }
+    animateMapCell(sprite, *cell);
     return layer;
 }
 

@@ -5,7 +5,11 @@
 
 namespace velmora {
 
+struct MapCellDefinition;
 struct Tables;
+
+/// Plays the animation of a map cell on a sprite, or shows its still frame.
+void animateMapCell(ASprite& sprite, const MapCellDefinition& cell);
 
 /// The picture of one map cell: its ground and what stands on it. Its origin is the cell's centre.
 class MapCellLayer : public Group {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
+#include "support/scripted_phone.h"
 
 namespace velmora {
 namespace {
@@ -52,10 +53,11 @@ TEST_F(StartupTest, AMissingTableStopsItBeforeTheSaveIsTouched) {
 TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
     {
         Driver driver(options);
+        driver.app.core.cfg.guest = true;  // So that only the last leaving sends anything.
         driver.app.engine.send(AppEvent::Suspend);
         driver.app.engine.send(AppEvent::Resume);
         driver.skip(1h);
-        driver.app.mgr_game.hooks.getGCPlayerID = [] { return "p"; };
+        driver.app.core.cfg.guest = false;
         driver.app.mgr_game.set("coin", 77);
     }
     Driver driver(options);
@@ -64,7 +66,7 @@ TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
     EXPECT_EQ(driver.app.mgr_game.getInt("last_suspend_time"), options.now);
 
     core.mgr_settings.takeTemp();
-    core.cloud.downloadSettings(core.lifetime, core.cfg.productid, "p");
+    core.cloud.downloadSettings(core.lifetime, core.cfg.productid, PluginBridge::SIMULATOR_PLAYER_ID);
     driver.wait(FRAME_TIME);
     EXPECT_EQ(json::number(core.mgr_settings.takeTemp().value(), "coin"), 77);
 }
@@ -91,6 +93,31 @@ TEST_F(StartupTest, CloudIsAnsweredFromTheDataFolderUnlessAServerIsGiven) {
     options.app.server = "http://example.com/";
     EXPECT_EQ(download(), DownloadResult::Failed);
     EXPECT_THAT(network.requests.back().url, testing::StartsWith("http://example.com/cloud/get.php?"));
+}
+
+TEST_F(StartupTest, AFreshMachineGetsTheServersClockWithoutANetwork) {
+    Driver driver(options);
+    driver.wait(FRAME_TIME);
+    EXPECT_EQ(driver.app.core.mgr_settings.getInt("svr_time"), options.now);
+    EXPECT_FALSE(driver.app.engine.systemUi.alert()) << "the built-in server knows no newer version";
+    EXPECT_TRUE(network.requests.empty());
+}
+
+TEST_F(StartupTest, APhoneStartsItsServicesAndTakesAPurchaseLeftFromAnEarlierRun) {
+    ScriptedPhone phone;
+    options.device = iPhoneFacts();
+    options.phone = phone.services();
+    {
+        Driver driver(options);
+        EXPECT_EQ(driver.app.mgr_game.hooks.getGCPlayerID(), "G1234");
+        const Amount gems = driver.app.mgr_game.getInt("gem");
+        const StoreProduct& pack = driver.app.online.mgr_store.usditems.at("gem_pack_1");
+        phone.store.report({TransactionState::Purchased, pack.productId});
+        EXPECT_EQ(driver.app.mgr_game.getInt("gem"), gems + pack.count);
+    }
+    phone.store.takeCalls();
+    phone.store.report({TransactionState::Purchased, "late"});
+    EXPECT_THAT(phone.store.takeCalls(), testing::IsEmpty()) << "it must be left for the next run";
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ protected:
 
     ScratchFolder scratch;
     Path folder = scratch.path() / "a/server";
-    BuiltinServer server{folder, std::string(build_settings::DOWNLOAD_PASSWORD)};
+    VirtualClock clock{TestPlatform::START_TIME};
+    BuiltinServer server{folder, std::string(build_settings::DOWNLOAD_PASSWORD), clock, "109"};
 };
 
 TEST_F(BuiltinServerTest, KeepsTheLastCopyOfEachPairInsideItsFolder) {

@@ -9,7 +9,8 @@ constexpr Millis NETWORK_MOMENT = 1ms;
 TestPlatform::TestPlatform(const TestOptions& options)
     : services(scratch.path() / "data",
                options.shippedResources ? findResources() : scratch.path() / "resource"),
-      engine(services.host(console, clock, device, options.realNetwork ? nullptr : &web), options.screen),
+      engine(services.host(console, clock, device, options.realNetwork ? nullptr : &web, options.phone),
+             options.screen),
       realNetwork(options.realNetwork),
       shippedResources(options.shippedResources) {
     device.facts = options.device;

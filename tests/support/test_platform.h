@@ -16,6 +16,7 @@ struct TestOptions {
     /// The real network (for a `LoopbackServer`) instead of `TestPlatform::web`.
     bool realNetwork = false;
     DeviceFacts device;
+    PhoneServices phone;  ///< See `ScriptedPhone`.
 };
 
 /// A real engine on a virtual clock and in a folder of its own.

@@ -20,7 +20,7 @@ Driver::Driver(const DriverOptions& options)
     : clock(options.now),
       device(deviceWith(options.device)),
       services(options.data, findResources()),
-      app(services.host(*options.console, clock, device, options.web), options.app),
+      app(services.host(*options.console, clock, device, options.web, options.phone), options.app),
       camera(app.engine.display) {}
 
 Driver::~Driver() {

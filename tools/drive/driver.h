@@ -20,6 +20,7 @@ struct DriverOptions {
     Epoch now = DEFAULT_NOW;
     std::ostream* console = &std::cerr;
     WebTransport* web = nullptr;  ///< Stands in for the real network.
+    PhoneServices phone;
 };
 
 /// Plays the real game on a virtual clock, without a window or a sound card.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "map/obj_map.h"
+
 namespace velmora {
 
 namespace {
@@ -30,6 +32,27 @@ Json describeElement(const DisplayObject& object) {
 Json describeAlert(const Alert* alert) {
     if (!alert) return nullptr;
     return {{"title", alert->title}, {"message", alert->message}, {"buttons", alert->buttons}};
+}
+
+Json describeCell(const DrawnCell& drawn) {
+    const MapItemRecord* record = drawn.mapRec;
+    return {{"col", drawn.cell.x},
+            {"row", drawn.cell.y},
+            {"x", rounded(drawn.faceCentre.x)},
+            {"y", rounded(drawn.faceCentre.y)},
+            {"terrain", drawn.terrain},
+            {"buildId", record ? Json(record->buildId) : Json()},
+            {"state", record ? Json(static_cast<int>(record->state)) : Json()}};
+}
+
+Json describeCells(Display& display) {
+    Json cells = Json::array();
+    display.sceneRoot().forEach([&cells](DisplayObject& object) {
+        auto* map = dynamic_cast<MapObject*>(&object);
+        if (map && map->isShown())
+            std::ranges::transform(map->drawnCells(), std::back_inserter(cells), describeCell);
+    });
+    return cells;
 }
 
 Json describeLive(App& app) {
@@ -62,7 +85,7 @@ Json describeState(App& app) {
             {"alert", describeAlert(engine.systemUi.alert())},
             {"content", {rounded(engine.display.contentWidth()), rounded(engine.display.contentHeight())}},
             {"elements", std::move(elements)},
-            {"cells", Json::array()},
+            {"cells", describeCells(engine.display)},
             {"board", nullptr},
             {"live", describeLive(app)},
             {"missing", engine.missing.all()}};

@@ -12,9 +12,18 @@ namespace velmora {
 struct DesktopServices {
     DesktopServices(const std::optional<Path>& data, const Path& resources) : folder(data, resources) {}
 
-    /// `web` stands in for the real network when it is given.
-    Host host(std::ostream& console, WallClock& clock, Device& device, WebTransport* web = nullptr) {
-        return {folder.directories, console, clock, device, web ? *web : network, network, images, glyphs};
+    /// `web` stands in for the real network when it is given, and `phone` for what a desktop lacks.
+    Host host(std::ostream& console, WallClock& clock, Device& device, WebTransport* web = nullptr,
+              PhoneServices phone = {}) {
+        return {.directories = folder.directories,
+                .console = console,
+                .wallClock = clock,
+                .device = device,
+                .web = web ? *web : network,
+                .tcp = network,
+                .images = images,
+                .glyphs = glyphs,
+                .phone = phone};
     }
 
     DataFolder folder;
