@@ -25,6 +25,4 @@ def gem():
 
 
 def declare(art):
-    art.image("mushroom_red", mushroom(), (36, 36), origin=(18, 31))
     art.image("coin", coin(), (24, 24))
-    art.image("gem", gem(), (24, 24))

@@ -33,7 +33,7 @@ App::App(Host host, const AppOptions& options)
     if (core.cfg.debugfps) PerformanceOutput::create(engine.display);
     initServices();
     defineScreens();
-    engine.scenes.go("scn_welcome");
+    engine.scenes.go("scn_map");
     listenToSystem();
     engine.send(AppEvent::Start);
 }

@@ -69,6 +69,8 @@ MapCellLayer& Sprites::newMapCellLayer(Group& parent, int cellId, Terrain terrai
     ASprite& sprite = newASprite(layer, cell->sprite_dat);
     layer.sprite = sprite;
     sprite.moveTo({cell->sprite_offx, cell->sprite_offy});
+    sprite.xScale = cell->sprite_x_scale;
+    sprite.yScale = cell->sprite_y_scale;
     animateMapCell(sprite, *cell);
     return layer;
 }

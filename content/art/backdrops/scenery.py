@@ -2,10 +2,10 @@
 
 import random
 
+from backdrops._sky import sky
 from effects._pieces import around, leaf, twinkle
 from emblems import mushroom
 from kit import *
-from skies import sky
 
 WIDTH, HEIGHT = 384, 832
 DUSK = Tone("#6a4fa8", "#1f6478")

@@ -11,7 +11,10 @@ from kit import *
 
 MAP_SPRITES = "sprite_map"
 FOOT = 8  # Below the centre of the hex face, which is the sprite's position.
-CANVAS, CANVAS_ORIGIN = (72, 108), (36, 84)
+# The map enlarges its sprites by this. They are baked that much larger and their rows of dat/map_cell.jsn
+# scale them back, so that the map shows them pixel for pixel.
+MAP_SCALE = 1.25
+CANVAS, CANVAS_ORIGIN = (90, 135), (45, 105)
 STEPS = 12
 IDLE_TICKS, WORK_TICKS = 3, 2
 SPECK_STAGES = 6
@@ -110,8 +113,9 @@ def add_loop(art, name, draw, ticks=IDLE_TICKS, steps=STEPS):
 
     def on_cell(layer):
         if isinstance(layer, Speck):
-            return sprites.part(f"{layer.kind}_{layer.stage}", layer.x, layer.y + FOOT)
-        return place(layer, y=FOOT)
+            x, y = (round(length * MAP_SCALE * 2) / 2 for length in (layer.x, layer.y + FOOT))
+            return sprites.part(f"{layer.kind}_{layer.stage}", x, y)
+        return place(layer, y=FOOT * MAP_SCALE, scale=MAP_SCALE)
 
     def step(t):
         return [on_cell(layer) for layer in draw(t) if layer]

@@ -3,7 +3,9 @@
 from kit import *
 from lands._props import *
 
-SIZE, FACE_CENTRE = (48, 60), (24, 24.5)
+SIZE, FACE_CENTRE = (50, 60), (25, 24.5)
+# Cells lie 49 apart: a block any narrower than that would let the backdrop show between them.
+STRETCH = (49.4 / 48, 1)
 FACE = "M-24-12.25L0-24.5 24-12.25V12.25L0 24.5-24 12.25Z"
 EARTH = Tone("#a86f4a", "#82513c")
 PEAT = Tone("#5a4468", "#433254")
@@ -82,6 +84,6 @@ def wavelets(shift, colour):
 
 def declare(art):
     for name, drawing in grounds().items():
-        art.sheet().frame(f"hex_{name}", drawing, SIZE, FACE_CENTRE)
+        art.sheet().frame(f"hex_{name}", place(drawing, scale=STRETCH), SIZE, FACE_CENTRE)
     ring = stroke(FACE, GOLD.dark, 4.4) + stroke(FACE, GLOW, 2.6)
     art.sheet().frame("map_selected", place(fill(FACE, GLOW, 0.28) + ring, scale=0.9), SIZE, FACE_CENTRE)

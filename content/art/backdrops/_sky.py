@@ -1,4 +1,4 @@
-"""Backgrounds, large enough for every screen shape."""
+"""The sky behind every backdrop."""
 
 import random
 
@@ -16,7 +16,3 @@ def sky(tone, motes=70):
         mote = circle(chance.uniform(0, width), chance.uniform(0, height), chance.choice((1, 1.5, 2.5)))
         drawing += fill(mote, GLOW, chance.choice((0.2, 0.35, 0.6)))
     return drawing
-
-
-def declare(art):
-    art.image("bg_day", sky(SKY), SIZE, origin=(0, 0))

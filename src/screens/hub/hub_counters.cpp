@@ -1,0 +1,123 @@
+#include "screens/hub/hub_counters.h"
+
+#include "core/sptools_text.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Amount MOST_GAIN_ICONS = 10;
+constexpr Amount MOST_MATERIAL_ICONS = 5;
+constexpr Amount PRICE_ICONS = 10;
+
+constexpr double GEM_SHOP_OFFSET = 100;
+constexpr double GEM_SHOP_SPACING = 1.2;
+
+/// A kind of goods with a counter of its own. Everything else goes into the bag.
+struct Currency {
+    std::string_view style;
+    std::string_view layer;
+    std::string_view icon;
+};
+
+constexpr Currency CURRENCIES[]{{"mushroom", "layerMushroom", "collect_mushroom"},
+                                {"rare_mushroom", "layerRareMushroom", "icon_rare_mushroom"},
+                                {"coin", "layerCoin", "coin"},
+                                {"gem", "layerGem", "gem"}};
+
+const Currency* currencyOf(std::string_view style) {
+    const auto* found = std::ranges::find(CURRENCIES, style, &Currency::style);
+    return found == std::end(CURRENCIES) ? nullptr : found;
+}
+
+std::string grouped(Amount amount) {
+    return sptools::formatNumber(static_cast<double>(amount));
+}
+
+}  // namespace
+
+HubCounters::HubCounters(Controls& screen, std::string land)
+    : screen(screen),
+      mgr_game(screen.mgr_game),
+      land(std::move(land)),
+      stores{storeOf("mushroom", "layerMushroom", "lblMushroom"),
+             storeOf("rare_mushroom", "layerRareMushroom", "lblRareMushroom")} {}
+
+HubCounters::Store HubCounters::storeOf(std::string property, std::string_view layerId,
+                                        std::string_view labelId) {
+    TuiObject& layer = screen.group(layerId);
+    return {std::move(property), layer, layer.label(labelId), ProgressBar(layer.group("layerProgress"))};
+}
+
+void HubCounters::updateHud() {
+    screen.label("lblCoin").setText("$" + grouped(mgr_game.getInt("coin")));
+    updateGems();
+    for (Store& store : stores) {
+        updateStore(store);
+    }
+    updateBuildCount();
+}
+
+void HubCounters::updateGems() {
+    if (const Amount gems = mgr_game.getInt("gem"); gems < 0) mgr_game.set("gem", -gems);
+    TuiText& amount = screen.label("lblGem");
+    amount.setText(grouped(mgr_game.getInt("gem")));
+
+    TuiButton& shop = screen.button("btnGemShop");
+    shop.placeAt({GEM_SHOP_OFFSET + amount.x + GEM_SHOP_SPACING * amount.getTextWidth(), shop.orgY});
+    // The pill ends under the button.
+    TuiObject& pill = screen.element("sprGemPill");
+    pill.setSize(pill.contentToLocal(shop.localToContent()).x, pill.tui_content_height);
+}
+
+void HubCounters::updateStore(Store& store) {
+    store.layer.isVisible = mgr_game.getInt("sum_" + store.property + "_total") > 0;
+    const Amount limit = mgr_game.getInt(store.property + "_max");
+    const Amount held = std::min(mgr_game.getInt(store.property), limit);
+    store.bar.setProgress(static_cast<double>(held), static_cast<double>(limit));
+    store.amount.setText(grouped(held) + "/" + grouped(limit));
+}
+
+void HubCounters::updateBuildCount() {
+    const std::size_t tasks = mgr_game.buildings.getBuildingTask(land).size();
+    screen.label("lblBuildCount").setText(tasks);
+    screen.element("sprBuildBadge").grayscale = tasks == 0;
+}
+
+void HubCounters::gain(const GoodsMoved& product, Amount total) {
+    const auto batch = mgr_game.batch();
+    screen.mgr_audio.playSound("jump");
+    mgr_game.set(product.style, total);
+    if (currencyOf(product.style)) mgr_game.sum(product.style + "_total", product.amount);
+
+    const Target target = targetOf(product.style);
+    fly(target.icon, product.cellOnScreen, target.position, std::min(product.amount, MOST_GAIN_ICONS));
+}
+
+void HubCounters::showConsumed(const GoodsMoved& material) {
+    const Target source = targetOf(material.style);
+    fly(source.icon, source.position, material.cellOnScreen, std::min(material.amount, MOST_MATERIAL_ICONS));
+}
+
+void HubCounters::pay(const BuildCost& cost, Point cellOnScreen) {
+    if (cost.coin) mgr_game.add("coin", -*cost.coin);
+    if (cost.gem) mgr_game.add("gem", -*cost.gem);
+    updateHud();
+
+    const Target source = targetOf(cost.gem ? "gem" : "coin");
+    fly(source.icon, source.position, cellOnScreen, PRICE_ICONS);
+}
+
+HubCounters::Target HubCounters::targetOf(const std::string& style) {
+    if (const Currency* currency = currencyOf(style)) {
+        return {screen.element(currency->layer).localToContent(), std::string(currency->icon)};
+    }
+    const ItemDefinition* item = mgr_game.tables.itemsData.find(style);
+    return {screen.element("btnBag").localToContent(), item ? item->icon : std::string(ItemSprite::UNKNOWN)};
+}
+
+void HubCounters::fly(const std::string& icon, Point from, Point to, Amount count) {
+    screen.effects.newCollectAni(icon, from, to, count, screen.layout->lifetime, [this] { updateHud(); });
+}
+
+}  // namespace velmora

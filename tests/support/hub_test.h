@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/sample_buildings.h"
+#include "map/obj_map.h"
+#include "screens/hub/scn_map.h"
+#include "support/play_test.h"
+
+namespace velmora {
+
+/// A player on the hub, or on the way to it.
+class HubTest : public PlayTest {
+protected:
+    /// The hub, with no NPC speaking up.
+    void openHub() { open("scn_map"); }
+    /// Opens the hub with this building on the home land.
+    void openHubWith(CellPos cell, const std::string& buildId, CellState state = MAPCELLSTATE_IDLE) {
+        putBuilding(Services(app().widgets), cell, buildId, state);
+        openHub();
+    }
+
+    /// These two throw unless the hub is the current scene.
+    MapScene& hub() {
+        auto* scene = dynamic_cast<MapScene*>(scenes().current());
+        if (!scene || !scene->map()) throw std::runtime_error("no land is shown");
+        return *scene;
+    }
+    /// Where the middle of a cell's face is on the screen.
+    Point faceOf(CellPos cell) { return hub().map()->screenPositionOf(cell) + MAPCELL_FACE_OFFSET; }
+
+    void tapCell(CellPos cell) {
+        driver().tapAt(faceOf(cell));
+        settle();
+    }
+
+    /// Reads the open dialogue to its end. False when nobody is talking.
+    bool hearOut() {
+        const bool talking = app().widgets.pop_talking.isShowing();
+        while (app().widgets.pop_talking.isShowing())
+            driver().tap("btnContinue");
+        settle();
+        return talking;
+    }
+
+    /// The stored building of a cell of the current land; one without an id on an empty cell.
+    MapItemRecord buildingAt(CellPos cell) {
+        return mgr_game().buildings.getMapSettings(mgr_game().getString("map"))[cellKey(cell)];
+    }
+
+    /// Lets time pass with the game open, and the hub notice it.
+    void skip(std::chrono::seconds time) {
+        driver().skip(time);
+        settle();
+    }
+};
+
+}  // namespace velmora
