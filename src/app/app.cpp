@@ -62,6 +62,7 @@ void App::initServices() {
 
 void App::defineScreens() {
     addHubScreens(screens);
+    addItemScreens(screens);
 }
 
 void App::listenToSystem() {

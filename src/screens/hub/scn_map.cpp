@@ -1,6 +1,7 @@
 #include "screens/hub/scn_map.h"
 
 #include "map/obj_map.h"
+#include "widgets/pop_bag.h"
 
 namespace velmora {
 
@@ -137,6 +138,7 @@ void MapScene::bindScreens() {
     for (const OverlayButton& opener : OVERLAY_BUTTONS) {
         on(opener.id, [this, &opener] { scenes.showOverlay(opener.overlay, opener.effect); });
     }
+    on("btnBag", [this] { showBag(widgets, group("layerBL")); });
     on("btnAchievement", [this] { scenes.go("scn_achievement", fade(300ms)); });
 }
 
