@@ -65,6 +65,7 @@ void App::defineScreens() {
     addBattleScreens(screens);
     addHubScreens(screens);
     addBoardScreens(screens);
+    addItemScreens(screens);
 }
 
 void App::listenToSystem() {

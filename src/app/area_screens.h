@@ -9,5 +9,6 @@ void addEconomyScreens(ScreenList& list);
 void addBattleScreens(ScreenList& list);
 void addHubScreens(ScreenList& list);
 void addBoardScreens(ScreenList& list);
+void addItemScreens(ScreenList& list);
 
 }  // namespace velmora

@@ -14,9 +14,10 @@ public:
 
     explicit ScreenList(ScreenContext context) : context(context), services(context.widgets) {}
 
-    template <std::derived_from<Screen> Kind>
-    void scene(const std::string& name, Sample sample = {}) {
-        define<Kind>(name);
+    /// `kept` is what the scene remembers from visit to visit; its constructor gets a reference to each.
+    template <std::derived_from<Screen> Kind, typename... Kept>
+    void scene(const std::string& name, Sample sample = {}, Kept... kept) {
+        define<Kind>(name, kept...);
         entries[name] = {"", std::move(sample),
                          [this, name](std::any params) { services.scenes.go(name, {}, std::move(params)); }};
     }
@@ -44,9 +45,11 @@ private:
         std::function<void(std::any params)> show;
     };
 
-    template <typename Kind>
-    void define(const std::string& name) {
-        services.scenes.define(name, [this](Group& parent) -> Scene& { return parent.add<Kind>(context); });
+    template <typename Kind, typename... Kept>
+    void define(const std::string& name, Kept... kept) {
+        services.scenes.define(name, [this, kept...](Group& parent) mutable -> Scene& {
+            return parent.add<Kind>(context, kept...);
+        });
     }
 
     ScreenContext context;

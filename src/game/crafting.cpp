@@ -42,6 +42,10 @@ ItemRecord Crafting::craft(std::string_view style, const IdList& itemIds) {
     return plainItem(style == "cook" ? "crap_food" : "ash");
 }
 
+IdList Crafting::foundRecipes() const {
+    return properties.getTable(FOUND_RECIPES).texts();
+}
+
 void Crafting::discover(const std::string& recipeId) {
     PipeTable found = properties.getTable(FOUND_RECIPES);
     if (tinyutils::isInTable(found.texts(), recipeId)) return;

@@ -22,6 +22,8 @@ public:
     /// The product of the recipe of that style with just these materials, or else rubbish.
     /// A recipe met for the first time is noted and announced.
     ItemRecord craft(std::string_view style, const IdList& itemIds);
+    /// In the order in which they were found.
+    IdList foundRecipes() const;
 
 private:
     void discover(const std::string& recipeId);

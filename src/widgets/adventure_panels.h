@@ -5,7 +5,7 @@
 
 #include "core/pipe_table.h"
 
-// The ways into panels of the adventure mode. The game ships none of those panels.
+// The ways into panels of the adventure mode. Of those, the game ships only the recipe viewer.
 
 namespace velmora {
 

@@ -5,6 +5,7 @@
 #include "core/core.h"
 #include "game/mgr_game.h"
 #include "ui/ui.h"
+#include "widgets/recipe_viewer.h"
 
 namespace velmora {
 
@@ -29,6 +30,9 @@ void Widgets::init() {
         core.engine.missing.report("particles", PARTICLE_FILE);
     }
     ui.mgr_loading.commonSpriteData = sprites.commonSpriteData;
+    panels.recipeViewer = [this](Group& parent, const PipeTable& options) -> Group& {
+        return parent.add<RecipeViewer>(*this, options["style"].text());
+    };
 
     GameHooks& hooks = mgr_game.hooks;
     hooks.showtip = [this](const std::string& key) { effects.showtip(key); };

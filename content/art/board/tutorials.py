@@ -31,15 +31,19 @@ def panel():
     return place(frame(COLUMNS * CELL, ROWS * CELL) + cells, -COLUMNS * CELL / 2, -ROWS * CELL / 2)
 
 
-def hand(stamp, x, y, pressed):
-    """A gloved hand with its fingertip at (x, y)."""
-    glove = (
+def glove():
+    """A gloved hand that points up at (0, 0)."""
+    shape = (
         "M-4 3A4 4 0 0 1 4 3V12Q8 9 10 14Q14 11 16 16Q22 14 22 21Q23 30 18 35H2Q-6 30-11 21"
         "Q-12 15-7 17L-4 20Z"
     )
-    drawing = shaded(glove, Tone(WHITE, "#d9d0ea"), 2.5, stroke("M4 12V18M10 14V19M16 16V20", width=1.1))
-    drawing += shaded(rect(0, 33, 20, 7, 2.5), RED, 1.5)
-    return stamp(place(drawing, -10, -18, 0.88 if pressed else 1, -14), (44, 44), x + 10, y + 18)
+    drawing = shaded(shape, Tone(WHITE, "#d9d0ea"), 2.5, stroke("M4 12V18M10 14V19M16 16V20", width=1.1))
+    return drawing + shaded(rect(0, 33, 20, 7, 2.5), RED, 1.5)
+
+
+def hand(stamp, x, y, pressed):
+    """The glove with its fingertip at (x, y)."""
+    return stamp(place(glove(), -10, -18, 0.88 if pressed else 1, -14), (44, 44), x + 10, y + 18)
 
 
 def tiles(stamp, rows, swap, gone=()):
