@@ -23,19 +23,6 @@ private:
     MatchRec& seen;
 };
 
-/// Takes the place of "scn_goto".
-class PassThrough final : public Scene {
-public:
-    PassThrough(Display& display, Scenes& scenes) : Scene(display), scenes(scenes) {}
-
-private:
-    void show(Phase phase) override {
-        if (phase == Phase::Did) scenes.go(params<GotoParams>()->next, {}, params<GotoParams>()->options);
-    }
-
-    Scenes& scenes;
-};
-
 struct LevelBoard : PlayTest {
     BoardPlayer player{driver()};
     MatchRec result;
@@ -44,9 +31,6 @@ struct LevelBoard : PlayTest {
         for (const char* name : {"scn_match_succ", "scn_match_sporeling_succ"}) {
             scenes().define(name, [this](Group& parent) -> Scene& { return parent.add<ResultSpy>(result); });
         }
-        scenes().define("scn_map", [](Group& parent) -> Scene& { return parent.add<Scene>(); });
-        scenes().define("scn_goto",
-                        [this](Group& parent) -> Scene& { return parent.add<PassThrough>(scenes()); });
         setTutorialsSeen(true);
     }
 

@@ -1,8 +1,8 @@
 #include "screens/hub/scn_map.h"
 
 #include "map/obj_map.h"
-#include "widgets/pop_bag.h"
 #include "screens/won_run.h"
+#include "widgets/pop_bag.h"
 
 namespace velmora {
 

@@ -13,7 +13,7 @@ constexpr SceneEffect CLOSING = slideDown(300ms);
 /// Large enough to cover the screen all through the slide.
 constexpr Size DIMMER_SIZE{3000, 3000};
 constexpr double DIMMER_ALPHA = 0.7;
-constexpr double ICON_SCALE = 1.25;
+constexpr double DETAIL_ICON_SCALE = 1.25;
 
 constexpr Size LIST_SIZE{230, 170};
 constexpr double LIST_LEFT = -LIST_SIZE.width / 2;
@@ -118,7 +118,7 @@ void ItemDetailOverlay::update() {
 
     icon.remove();
     icon = sprites.newItemSprite(group("layerIcon"), itemData->icon);
-    icon->setScale(ICON_SCALE);
+    icon->setScale(DETAIL_ICON_SCALE);
     fillList();
 }
 
