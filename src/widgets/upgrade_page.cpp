@@ -107,8 +107,8 @@ public:
 
     void showTopLevel() {
         list.add({mgr_lang.getString("text.no_more_upgrade")});
-        for (const char* id : {"layerDuration", "layerPrice", "sprUpgrade", "btnUpgrade", "layerUpgradeItems",
-                               "layerUpgraded"}) {
+        for (const char* id : {"layerDuration", "layerPrice", "sprUpgrade", "sprItemTray", "btnUpgrade",
+                               "layerUpgradeItems", "layerUpgraded"}) {
             page.element(id).isVisible = false;
         }
         page.element("layerCurrent").x = 0;
