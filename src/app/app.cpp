@@ -63,6 +63,7 @@ void App::initServices() {
 void App::defineScreens() {
     addHubScreens(screens);
     addItemScreens(screens);
+    addBoardScreens(screens);
 }
 
 void App::listenToSystem() {

@@ -7,5 +7,6 @@ class ScreenList;
 
 void addHubScreens(ScreenList& list);
 void addItemScreens(ScreenList& list);
+void addBoardScreens(ScreenList& list);
 
 }  // namespace velmora
