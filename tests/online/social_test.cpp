@@ -3,7 +3,6 @@
 namespace velmora {
 namespace {
 
-using enum SocialEventType;
 
 const WallPost POST{"https://a.test", "https://a.test/p.png", "Name", "Caption", "Words"};
 const ShareContent CONTENT{"https://a.test", "images/p.png", "Title", "Look"};
@@ -24,13 +23,13 @@ TEST(FacebookManagerTest, EachAnswerEndsThePostInItsOwnWay) {
         std::vector<std::string> heard;
         std::string alert;
     };
-    const std::vector<Case> cases{{{Dialog, false, "done?post_id=5"}, {"posted"}},
-                                  {{Dialog, false, "done"}, {"failed"}},
-                                  {{Dialog, true, "No way"}, {"failed"}, "Could not share|No way|OK"},
-                                  {{Dialog, true, "The request timed out."},
+    const std::vector<Case> cases{{{SocialEventType::Dialog, false, "done?post_id=5"}, {"posted"}},
+                                  {{SocialEventType::Dialog, false, "done"}, {"failed"}},
+                                  {{SocialEventType::Dialog, true, "No way"}, {"failed"}, "Could not share|No way|OK"},
+                                  {{SocialEventType::Dialog, true, "The request timed out."},
                                    {"failed"},
                                    "Could not share|Facebook did not answer in time. Try again later.|OK"},
-                                  {{Other}, {}}};
+                                  {{SocialEventType::Other}, {}}};
     OnlineRig rig(iPhoneFacts());
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.event.response);
@@ -49,7 +48,7 @@ TEST(FacebookManagerTest, EachAnswerEndsThePostInItsOwnWay) {
 TEST(FacebookManagerTest, AnExpiredSessionLogsInAgainAndKeepsThePost) {
     OnlineRig rig(androidFacts());
     postDialog(rig);
-    rig.phone.facebook.send({Dialog, false, "x?error_code=104"});
+    rig.phone.facebook.send({SocialEventType::Dialog, false, "x?error_code=104"});
     rig.phone.facebook.send({Logout});
     rig.wait(100ms);
     rig.phone.facebook.send({Login});
@@ -57,7 +56,7 @@ TEST(FacebookManagerTest, AnExpiredSessionLogsInAgainAndKeepsThePost) {
     EXPECT_EQ(rig.phone.facebook.attachment.fields["redirect_uri"], "fbconnect://success");
 
     rig.online.mgr_facebook.cancel();
-    rig.phone.facebook.send({Request});
+    rig.phone.facebook.send({SocialEventType::Request});
     EXPECT_THAT(rig.takeHeard(), IsEmpty());
 }
 
@@ -69,7 +68,7 @@ TEST(FacebookManagerTest, ASnapIsUploadedOnlyWhenItCouldBeTaken) {
                                                  rig.says("failed"));
     }
     rig.phone.facebook.send({Login});
-    rig.phone.facebook.send({Request});
+    rig.phone.facebook.send({SocialEventType::Request});
     EXPECT_THAT(rig.phone.facebook.takeCalls(), ElementsAre(LOGIN, "request me/photos POST"));
     EXPECT_EQ(rig.phone.facebook.attachment.source, rig.directories().temporary / "screen.jpg");
     EXPECT_THAT(rig.takeHeard(), ElementsAre("failed", "posted"));
@@ -146,7 +145,7 @@ TEST(ShareManagerTest, FacebookGetsThePicturesAddress) {
     OnlineRig rig(iPhoneFacts());
     share(rig, ShareService::Facebook);
     rig.phone.facebook.send({Login});
-    rig.phone.facebook.send({Dialog, false, "post_id=1"});
+    rig.phone.facebook.send({SocialEventType::Dialog, false, "post_id=1"});
     auto& fields = rig.phone.facebook.attachment.fields;
     EXPECT_THAT(fields["picture"],
                 testing::MatchesRegex(R"(https://.*/share/images/p\.png\?109(1[0-9]|20))"));

@@ -26,7 +26,7 @@ constexpr const char* PRODUCTIONS = R"({
            "product": "style:coin|amount:1200|icon:icon_coin",
            "ui_config": "icon:icon_deliver|button:caption.deliver|caption:caption.coin"},
   "halt": {"material": "", "product": "", "duration": 0}})";
-constexpr const char* STRINGS = R"({"build.hut_1.desc": "One", "build.hut_2.desc": "Two",
+constexpr const char* BUILDING_STRINGS = R"({"build.hut_1.desc": "One", "build.hut_2.desc": "Two",
                                     "build.hut_3.desc": "Three", "build.mill_1.name": "Mill"})";
 
 class BuildingPagesTest : public testing::Test, public TestWidgets {
@@ -34,7 +34,7 @@ protected:
     BuildingPagesTest()
         : TestWidgets({{"dat/map_building.jsn", BUILDINGS},
                        {"dat/production.jsn", PRODUCTIONS},
-                       {"lang/lang_en.jsn", STRINGS}}) {}
+                       {"lang/lang_en.jsn", BUILDING_STRINGS}}) {}
 
     TuiObject& open(const std::string& buildId) {
         TuiObject& page = ui.mgr_tui.load(stage, "ui_build_upgrade.tui");

@@ -7,12 +7,12 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr const char* STRINGS =
+constexpr const char* TALK_STRINGS =
     R"({"hello": "Hello", "blank": "", "caps": "菌菇", "npc.guide.name": "Mossy"})";
 
 class DialogueTest : public testing::Test, public TestWidgets {
 protected:
-    DialogueTest() : TestWidgets(Fixtures{{"lang/lang_en.jsn", STRINGS}}) {}
+    DialogueTest() : TestWidgets(Fixtures{{"lang/lang_en.jsn", TALK_STRINGS}}) {}
 
     DialoguePanel& panel = widgets.pop_talking;
 
