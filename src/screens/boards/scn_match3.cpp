@@ -2,6 +2,7 @@
 
 #include "screens/boards/add_board.h"
 #include "screens/boards/pop_tutorial.h"
+#include "screens/won_run.h"
 
 namespace velmora {
 
@@ -142,6 +143,8 @@ void LevelBoardScene::endMove() {
 void LevelBoardScene::checkSucc() {
     if (!std::ranges::all_of(goals, &Goal::isReached)) return;
     finishGame();
+    // The material is spent, so the win must outlast a game that is closed before the result scene opens.
+    keepWonRun(mgr_game, {.cell = {options.x, options.y}, .productionIdx = options.productionIdx});
     lifetime.after(1500ms, [this] {
         if (current(scenes) == this) scenes.go("scn_match_succ", fade(300ms), options);
     });
