@@ -62,6 +62,7 @@ void App::initServices() {
 
 void App::defineScreens() {
     addHubScreens(screens);
+    addBoardScreens(screens);
 }
 
 void App::listenToSystem() {

@@ -6,5 +6,6 @@ namespace velmora {
 class ScreenList;
 
 void addHubScreens(ScreenList& list);
+void addBoardScreens(ScreenList& list);
 
 }  // namespace velmora

@@ -9,7 +9,7 @@ namespace velmora {
 
 namespace {
 /// Without it 0.29 would come out as 28.99.
-constexpr double ROUNDING_SLACK = 1e-7;
+constexpr double HUNDREDTHS_SLACK = 1e-7;
 }  // namespace
 
 void BeatManager::init() {
@@ -21,7 +21,7 @@ void BeatManager::init() {
 
 double BeatManager::getBeat(int n, int m) {
     if (n <= 1 || percent.empty()) return 0;
-    return std::floor(share(n - 1, m) * 100 * 100 + ROUNDING_SLACK) / 100;
+    return std::floor(share(n - 1, m) * 100 * 100 + HUNDREDTHS_SLACK) / 100;
 }
 
 double BeatManager::share(int i, int m) {

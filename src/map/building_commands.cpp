@@ -153,7 +153,7 @@ void copyBoat(const CommandCall& call) {
     }
 }
 
-constexpr NamedCommand COMMANDS[]{
+constexpr NamedCommand BUILDING_COMMANDS[]{
     {"chkMapCellCanProduce", chkMapCellCanProduce},
     {"chkMapCellProduceMaterial", chkMapCellProduceMaterial},
     {"chkMapCellProduceAuto", chkMapCellProduceAuto},
@@ -173,7 +173,7 @@ constexpr NamedCommand COMMANDS[]{
 }  // namespace
 
 std::span<const NamedCommand> buildingCommands() {
-    return COMMANDS;
+    return BUILDING_COMMANDS;
 }
 
 }  // namespace velmora

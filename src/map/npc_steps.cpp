@@ -106,7 +106,7 @@ void showQuest(const CommandCall& call) {
     if (!quest.empty()) (call.map.host.*show)(QuestData::parse(quest));
 }
 
-constexpr NamedCommand COMMANDS[]{
+constexpr NamedCommand NPC_COMMANDS[]{
     {"setupNpc", setupNpc},
     {"npcTrigger", npcTrigger},
     {"showAppraisal", showQuest<&MapHost::onShowAppraisal>},
@@ -116,7 +116,7 @@ constexpr NamedCommand COMMANDS[]{
 }  // namespace
 
 std::span<const NamedCommand> npcCommands() {
-    return COMMANDS;
+    return NPC_COMMANDS;
 }
 
 }  // namespace velmora

@@ -96,7 +96,7 @@ void addParticle(const CommandCall& call) {
     call.map.host.onAddParticle(call.requiredText(0), call.cell, offset);
 }
 
-constexpr NamedCommand COMMANDS[]{
+constexpr NamedCommand SCREEN_COMMANDS[]{
     {"setVar", setVar},
     {"getString", getString},
     {"getProperties", getProperties},
@@ -124,7 +124,7 @@ constexpr NamedCommand COMMANDS[]{
 }  // namespace
 
 std::span<const NamedCommand> screenCommands() {
-    return COMMANDS;
+    return SCREEN_COMMANDS;
 }
 
 }  // namespace velmora

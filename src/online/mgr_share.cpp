@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 
 constexpr Millis REPORT_DELAY = 50ms;
-constexpr Color BLOCKER_COLOR = BLACK.withAlpha(0.1);
+constexpr Color SHARE_BLOCKER_COLOR = BLACK.withAlpha(0.1);
 constexpr double FIRST_SYSTEM_WITH_TWITTER = 5;
 constexpr int LOWEST_CACHE_BUSTER = 10;
 constexpr int HIGHEST_CACHE_BUSTER = 20;
@@ -127,7 +127,7 @@ void ShareManager::loadInstagram() {
 }
 
 void ShareManager::beginShare() {
-    if (!blocker) blocker = core.engine.display.stage().add<TouchShield>(BLOCKER_COLOR);
+    if (!blocker) blocker = core.engine.display.stage().add<TouchShield>(SHARE_BLOCKER_COLOR);
 }
 
 void ShareManager::endShare() {

@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-constexpr Color PANEL_FILL{0.4, 0.4, 0.4};
+constexpr Color KEYBOARD_FILL{0.4, 0.4, 0.4};
 constexpr Color KEY_FILL{0.7, 0.7, 0.7};
 constexpr Color SHIFTED_FILL{0.4, 0.8, 0.4};
 constexpr double PANEL_INSET = 5;
@@ -29,7 +29,7 @@ void onTouchEnded(DisplayObject& object, std::function<void()> action) {
 }  // namespace
 
 Keyboard::Keyboard(Display& display, KeyboardOptions options) : Group(display), options(std::move(options)) {
-    add<RectShape>(panelBounds(display), PANEL_FILL).swallowTouches();
+    add<RectShape>(panelBounds(display), KEYBOARD_FILL).swallowTouches();
     letters = addLayout(keyboards::alpha());
     symbols = addLayout(keyboards::symbol());
     symbols->isVisible = false;

@@ -6,11 +6,11 @@
 namespace velmora {
 
 namespace {
-constexpr Color SHADE = BLACK.withAlpha(0.5);
+constexpr Color DIALOG_SHADE = BLACK.withAlpha(0.5);
 }
 
 DialogScene::DialogScene(Display& display) : Group(display), view(add<Group>()) {
-    add<TouchShield>(SHADE).toBack();
+    add<TouchShield>(DIALOG_SHADE).toBack();
 }
 
 Group& PopupManager::stage() const {

@@ -27,7 +27,7 @@ constexpr double BUTTON_Y = PANEL.height - 40 - BUTTON.height / 2;
 /// How far the panel's centre lies above the screen's, where there is room.
 constexpr double RISE = 140;
 constexpr double SCREEN_MARGIN = 10;
-constexpr Millis FADE_TIME = 10ms;
+constexpr Millis DIALOG_FADE_TIME = 10ms;
 
 constexpr char OK_BUTTON[] = "btn_ok";
 constexpr char CANCEL_BUTTON[] = "btn_cancel";
@@ -86,7 +86,7 @@ void InputDialog::close(const std::string& buttonId) {
     if (buttonId == OK_BUTTON && inputText) strInputText = inputText->getText();
     exitByButtonName = buttonId;
     clearRes();
-    mgr_popup.hide(*this, fade(FADE_TIME));
+    mgr_popup.hide(*this, fade(DIALOG_FADE_TIME));
 }
 
 void InputDialog::clearRes() {

@@ -68,6 +68,11 @@ ElementFacts TuiButton::describe() const {
     return facts;
 }
 
+bool TuiButton::handleTouch(const TouchEvent& touch) {
+    const bool isOnFace = face && face->contentBounds().contains(touch.point());
+    return (isOnFace && face->handleTouch(touch)) || TuiObject::handleTouch(touch);
+}
+
 void TuiButton::makeFace(Picture normal, Picture over) {
     face = add<ImageButton>(std::move(normal), std::move(over));
     face->id = id;

@@ -31,6 +31,10 @@ public:
 
     ElementFacts describe() const override;
 
+protected:
+    /// A touch on its caption or icon is the face's, before any group around the button may take it.
+    bool handleTouch(const TouchEvent& touch) override;
+
 private:
     void makeFace(Picture normal, Picture over);
     void showPress(TouchPhase phase);

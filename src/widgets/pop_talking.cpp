@@ -13,7 +13,7 @@ namespace velmora {
 namespace {
 
 constexpr Millis TYPING_TICK = 30ms;
-constexpr double PORTRAIT_SCALE = 1.5;
+constexpr double SPEAKER_SCALE = 1.5;
 
 std::vector<std::string> pagesOf(const StringTable& strings, std::string_view dialog) {
     std::vector<std::string> pages;
@@ -59,7 +59,7 @@ private:
         layout.label("lblName").setText(widgets.core.mgr_lang.getString(fmt::format("npc.{}.name", npcId)));
         if (portrait.empty() && !widgets.sprites.itemsSheet.contains(npcId)) return;
         widgets.sprites.newItemSprite(layout.group("layerPortrait"), portrait.empty() ? npcId : portrait)
-            .setScale(PORTRAIT_SCALE);
+            .setScale(SPEAKER_SCALE);
     }
 
     /// Starts typing a page, counted from 1. False when there is no such page.

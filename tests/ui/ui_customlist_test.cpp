@@ -13,13 +13,14 @@ struct Entry {
     std::string name;
 };
 
-/// Lists at the screen's top left, whose rows are 60 by 60 with a button that fills them.
+/// Lists at the screen's top left, whose rows are 60 by 60 with a button that fills them, under its icon.
 class List : public testing::Test, public TestUi {
 protected:
     List() {
         writeImage("res/a.png", {60, 60});
         writeFile("res/row.tui", R"({"type": "group", "boxsize": [60, 60], "children": [
-            {"type": "button", "id": "btn", "imagedefault": "a.png", "pos": [50, 50, 4]}]})");
+            {"type": "button", "id": "btn", "imagedefault": "a.png", "pos": [50, 50, 4], "children": [
+                {"type": "sprite", "image": "a.png"}]}]})");
     }
 
     CustomList<Entry>& make(ListStyle style, Size size, int rows) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/ge_match3.h"
 #include "map/obj_map.h"
 
 namespace velmora {
@@ -32,6 +33,23 @@ Json describeElement(const DisplayObject& object) {
 Json describeAlert(const Alert* alert) {
     if (!alert) return nullptr;
     return {{"title", alert->title}, {"message", alert->message}, {"buttons", alert->buttons}};
+}
+
+Json describeBoard(const Board* board) {
+    if (!board) return nullptr;
+    Json tiles = Json::array();
+    for (const CellPos cell : board->grid().cells()) {
+        const Tile* tile = board->grid().getItem(cell);
+        if (!tile) continue;
+        const Point centre = board->screenPosition(cell);
+        tiles.push_back({{"col", cell.x},
+                         {"row", cell.y},
+                         {"x", rounded(centre.x)},
+                         {"y", rounded(centre.y)},
+                         {"category", tile->category},
+                         {"lock", tile->lockCount}});
+    }
+    return {{"state", static_cast<int>(board->state())}, {"tiles", std::move(tiles)}};
 }
 
 Json describeCell(const DrawnCell& drawn) {
@@ -74,6 +92,13 @@ std::vector<DisplayObject*> visibleElements(Display& display) {
     return elements;
 }
 
+Board* shownBoard(Engine& engine) {
+    Scene* scene = engine.scenes.current();
+    if (!scene) return nullptr;
+    return static_cast<Board*>(
+        scene->find([](DisplayObject& object) { return dynamic_cast<Board*>(&object); }));
+}
+
 Json describeState(App& app) {
     Engine& engine = app.engine;
     Json elements = Json::array();
@@ -86,7 +111,7 @@ Json describeState(App& app) {
             {"content", {rounded(engine.display.contentWidth()), rounded(engine.display.contentHeight())}},
             {"elements", std::move(elements)},
             {"cells", describeCells(engine.display)},
-            {"board", nullptr},
+            {"board", describeBoard(shownBoard(engine))},
             {"live", describeLive(app)},
             {"missing", engine.missing.all()}};
 }

@@ -6,8 +6,13 @@
 
 namespace velmora {
 
+class Board;
+
 /// The objects that carry an element id and are shown, in drawing order.
 std::vector<DisplayObject*> visibleElements(Display& display);
+
+/// The board of the current scene; null when it has none.
+Board* shownBoard(Engine& engine);
 
 /// The answer to the driver's "state".
 nlohmann::json describeState(App& app);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color FACE = Color::hex(0x7fd650);
 constexpr Color FACE_PRESSED = Color::hex(0x46a347);
-constexpr Color INK = Color::hex(0x3b2440);
+constexpr Color LABEL_INK = Color::hex(0x3b2440);
 constexpr double OUTLINE_WIDTH = 1.6;
 constexpr double CORNER_SHARE = 0.3;
 
@@ -48,8 +48,8 @@ TextButton::TextButton(Display& display, std::string label, Size size, double fo
     : Button(display),
       face(add<RectShape>(Rect::around({}, size), FACE, size.height * CORNER_SHARE)),
       caption(add<Text>(std::move(label), TextStyle{.fontSize = fontSize, .align = TextAlign::Center})) {
-    face.stroke = {OUTLINE_WIDTH, INK};
-    caption.color = INK;
+    face.stroke = {OUTLINE_WIDTH, LABEL_INK};
+    caption.color = LABEL_INK;
 }
 
 void TextButton::showPressed(bool down) {

@@ -21,10 +21,10 @@ public:
     void setEnabled(bool enable);
     bool isPressed() const { return pressed; }
     ElementFacts describe() const override { return {.type = "button", .enabled = enabled}; }
+    bool handleTouch(const TouchEvent& event) override;
 
 protected:
     virtual void showPressed(bool down) = 0;
-    bool handleTouch(const TouchEvent& event) override;
     bool handleTap(const TapEvent& /*event*/) override { return enabled; }
 
 private:
