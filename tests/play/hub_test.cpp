@@ -194,6 +194,21 @@ TEST_F(HubPlay, PlacingTakesOnlyAFreePlotAndCancellingCostsNothing) {
     EXPECT_EQ(amountOf("coin"), 100);
 }
 
+TEST_F(HubPlay, UpgradingALevelThatWasNeverOpenedStillGivesItsReward) {
+    openHubWith(HOME_PLOT, "storehouse_1", MAPCELLSTATE_BUILD_FINISHED);
+    mgr_game().set("coin", 900);
+    hub().upgradeBuild(HOME_PLOT);
+    EXPECT_EQ(buildingAt(HOME_PLOT).buildId, "storehouse_2");
+    EXPECT_EQ(amountOf("mushroom_max"), 120);
+}
+
+TEST_F(HubPlay, AMouseThatLeavesTheWindowLeavesTheLandAtItsEdge) {
+    openHub();
+    const Point grabbed = faceOf(HOME_PLOT);
+    driver().drag(grabbed, grabbed + Point{-2000, 0});
+    EXPECT_NEAR(faceOf(HOME_PLOT).x, 0, 0.01);
+}
+
 TEST_F(HubPlay, OnlyNewBuildingsCountAndTheTopLevelIsNotCharged) {
     openHub();
     mgr_game().set("coin", 1000);

@@ -84,6 +84,11 @@ void BuildingPlacement::confirm() {
 
 void BuildingPlacement::upgradeBuild(CellPos cell) {
     const auto batch = screen.mgr_game.batch();
+    // The detail button also reaches a level that was never opened, whose reward would go with its record.
+    const MapItemRecord* record = map.buildings.recordAt(cell);
+    if (record && record->state == MAPCELLSTATE_BUILD_FINISHED) {
+        map.scripts.runEventPhase(cell, phase::ON_SELECTED);
+    }
     if (!map.buildings.upgradeBuild(cell)) return;
     counters.pay(map.buildings.definitionAt(cell)->build_cost, map.screenPositionOf(cell));
 }

@@ -1,5 +1,7 @@
 #include "screens/hub/scn_map.h"
 
+#include <algorithm>
+
 #include "map/obj_map.h"
 #include "screens/won_run.h"
 #include "widgets/pop_bag.h"
@@ -157,7 +159,10 @@ bool MapScene::pan(const TouchEvent& touch) {
         panStart = layer.position();
         display.input.setFocus(&land->map);
     } else if (touch.phase == TouchPhase::Moved && display.input.focus() == &land->map) {
-        layer.moveTo(panStart + touch.travel());
+        // A mouse can leave the window, and would take the land to where nothing can drag it back.
+        const Point held{std::clamp(touch.x, 0.0, display.contentWidth()),
+                         std::clamp(touch.y, 0.0, display.contentHeight())};
+        layer.moveTo(panStart + held - Point{touch.xStart, touch.yStart});
     } else if (touch.phase == TouchPhase::Ended) {
         effects.addClickEffect(touch.point());
     }
