@@ -36,8 +36,8 @@ void CloudSync::restart() {
 bool CloudSync::mayOverwrite(DownloadResult result) {
     if (result != DownloadResult::Saved) return result == DownloadResult::NoCopy;
     const auto copy = core.mgr_settings.takeTemp();
-    if (!copy) return true;
-    if (core.mgr_settings.isAheadElsewhere(*copy)) return false;
+    // An answer that does not decode may be a good copy, damaged on its way.
+    if (!copy || core.mgr_settings.isAheadElsewhere(*copy)) return false;
     core.mgr_settings.setJson(SettingsManager::REMOTE_UPDATE,
                               json::field(*copy, SettingsManager::REMOTE_UPDATE));
     return true;

@@ -25,7 +25,7 @@ std::optional<MapItemRecord> parseMapItem(std::string_view text) {
                          .begintime = toAmount(fields[2], 1),
                          .endtime = toAmount(fields[3], 1),
                          .product = fields[4].toInt(1),
-                         .ext = toBoundedNumber(fields[5], 1)};
+                         .ext = std::max(0.0, toBoundedNumber(fields[5], 1))};
 }
 
 BuildId BuildId::parse(std::string_view buildId) {

@@ -175,6 +175,7 @@ TEST_F(GameEngineTest, ASweepHitsEachMonsterOnceAndAMissileOnlyTheFirst) {
         reportDistance(2);
         const auto slimes = ge->livingMonsters();
         slimes[0]->x = slimes[1]->x = 500;
+        engine.random.seed(1);  // With this one, neither dodges.
         ge->addBullet({.owner = ge->player, .position = {440, 0}, .bulletId = bullet, .damage = 1});
         wait(500ms);
         EXPECT_EQ(2 * slimes[0]->abilities().hp - slimes[0]->hp() - slimes[1]->hp(), victims) << bullet;

@@ -70,6 +70,7 @@ TEST(TablesTest, AWaterLevelOutsideTheTableCountsAsTheNearest) {
 
 TEST(TablesTest, AnOptionalTableThatIsAbsentOrDamagedHasNoRows) {
     TestGame rig(Fixtures{{"dat/recipe.jsn", R"({"soup": {"product": ""}})"}});
+    std::filesystem::remove(rig.directories().resource / "res/dat/bullet.jsn");
     rig.core.cfg.errorprint = true;
     EXPECT_EQ(rig.mgr_game.heroTables.bulletData->size(), 0);
     EXPECT_EQ(rig.mgr_game.heroTables.recipeData->size(), 0);

@@ -3,7 +3,6 @@
 namespace velmora {
 namespace {
 
-
 const WallPost POST{"https://a.test", "https://a.test/p.png", "Name", "Caption", "Words"};
 const ShareContent CONTENT{"https://a.test", "images/p.png", "Title", "Look"};
 const std::string LOGIN = "login example-app-id publish_actions";
@@ -23,13 +22,14 @@ TEST(FacebookManagerTest, EachAnswerEndsThePostInItsOwnWay) {
         std::vector<std::string> heard;
         std::string alert;
     };
-    const std::vector<Case> cases{{{SocialEventType::Dialog, false, "done?post_id=5"}, {"posted"}},
-                                  {{SocialEventType::Dialog, false, "done"}, {"failed"}},
-                                  {{SocialEventType::Dialog, true, "No way"}, {"failed"}, "Could not share|No way|OK"},
-                                  {{SocialEventType::Dialog, true, "The request timed out."},
-                                   {"failed"},
-                                   "Could not share|Facebook did not answer in time. Try again later.|OK"},
-                                  {{SocialEventType::Other}, {}}};
+    const std::vector<Case> cases{
+        {{SocialEventType::Dialog, false, "done?post_id=5"}, {"posted"}},
+        {{SocialEventType::Dialog, false, "done"}, {"failed"}},
+        {{SocialEventType::Dialog, true, "No way"}, {"failed"}, "Could not share|No way|OK"},
+        {{SocialEventType::Dialog, true, "The request timed out."},
+         {"failed"},
+         "Could not share|Facebook did not answer in time. Try again later.|OK"},
+        {{SocialEventType::Other}, {}}};
     OnlineRig rig(iPhoneFacts());
     for (const Case& expected : cases) {
         SCOPED_TRACE(expected.event.response);

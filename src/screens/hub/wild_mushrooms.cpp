@@ -31,7 +31,8 @@ void WildMushrooms::grow() {
     }
 
     const Epoch overdue = services.now() - toAmount(plan["t"]);
-    if (overdue <= 0) return;
+    // No plan is made further ahead than the longest wait, unless the clock has since been set back.
+    if (overdue <= 0 && -overdue <= cst::WILDMUSHROOM_CD_MAX) return;
     const auto batch = mgr_game.batch();
     place(plan["src"].text(), std::clamp<Epoch>(overdue / cst::WILDMUSHROOM_CD_MAX, 1, MOST_AT_ONCE));
     mgr_game.set(planProperty, "");
