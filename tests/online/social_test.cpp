@@ -35,7 +35,7 @@ TEST(FacebookManagerTest, EachAnswerEndsThePostInItsOwnWay) {
         SCOPED_TRACE(expected.event.response);
         postDialog(rig);
         postDialog(rig);  // Refused.
-        rig.phone.facebook.send({Login});
+        rig.phone.facebook.send({SocialEventType::Login});
         rig.phone.facebook.send(expected.event);
         EXPECT_THAT(rig.phone.facebook.takeCalls(), ElementsAre(LOGIN, "showDialog feed"));
         EXPECT_EQ(rig.takeHeard(), expected.heard);
@@ -49,9 +49,9 @@ TEST(FacebookManagerTest, AnExpiredSessionLogsInAgainAndKeepsThePost) {
     OnlineRig rig(androidFacts());
     postDialog(rig);
     rig.phone.facebook.send({SocialEventType::Dialog, false, "x?error_code=104"});
-    rig.phone.facebook.send({Logout});
+    rig.phone.facebook.send({SocialEventType::Logout});
     rig.wait(100ms);
-    rig.phone.facebook.send({Login});
+    rig.phone.facebook.send({SocialEventType::Login});
     EXPECT_THAT(rig.phone.facebook.takeCalls(), ElementsAre(LOGIN, "logout", LOGIN, "showDialog feed"));
     EXPECT_EQ(rig.phone.facebook.attachment.fields["redirect_uri"], "fbconnect://success");
 
@@ -67,7 +67,7 @@ TEST(FacebookManagerTest, ASnapIsUploadedOnlyWhenItCouldBeTaken) {
         rig.online.mgr_facebook.uploadScreenSnap(rig.lifetime, "Look", rig.says("posted"),
                                                  rig.says("failed"));
     }
-    rig.phone.facebook.send({Login});
+    rig.phone.facebook.send({SocialEventType::Login});
     rig.phone.facebook.send({SocialEventType::Request});
     EXPECT_THAT(rig.phone.facebook.takeCalls(), ElementsAre(LOGIN, "request me/photos POST"));
     EXPECT_EQ(rig.phone.facebook.attachment.source, rig.directories().temporary / "screen.jpg");
@@ -144,7 +144,7 @@ TEST(ShareManagerTest, SheetsBlockTheGameUntilTheyEndAndOnlySuccessesAreCounted)
 TEST(ShareManagerTest, FacebookGetsThePicturesAddress) {
     OnlineRig rig(iPhoneFacts());
     share(rig, ShareService::Facebook);
-    rig.phone.facebook.send({Login});
+    rig.phone.facebook.send({SocialEventType::Login});
     rig.phone.facebook.send({SocialEventType::Dialog, false, "post_id=1"});
     auto& fields = rig.phone.facebook.attachment.fields;
     EXPECT_THAT(fields["picture"],
