@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "core/cst.h"
 #include "core/sptools_text.h"
 
 namespace velmora {
@@ -24,6 +25,30 @@ SporelingRec fixSporelingRec(const PipeTable& record) {
 
 SporelingRec fixSporelingRec(const ArenaRec& rival) {
     return {.stats = rival.stats, .mushrooms = rival.mushrooms};
+}
+
+SkillSet skillsOf(const Tables& tables, const IdList& mushrooms) {
+    SkillSet skills;
+    for (const std::string& mushroomId : mushrooms) {
+        const ItemDefinition* mushroom = tables.itemsData.find(mushroomId);
+        if (!mushroom) continue;
+        for (const std::string& skillId : mushroom->skill) {
+            if (const SkillDefinition* skill = tables.skillData.find(skillId)) skills.emplace(skillId, skill);
+        }
+    }
+    return skills;
+}
+
+std::optional<Stat> partnerOf(Stat stat) {
+    const auto partner = cst::EXTRA_PROPERTIES.find(statName(stat));
+    return partner == cst::EXTRA_PROPERTIES.end() ? std::nullopt : statNamed(partner->second);
+}
+
+int skillBonus(const SkillDefinition& skill, const Stats& stats) {
+    if (!skill.extra) return 0;
+    const std::optional<Stat> paired = partnerOf(*skill.extra);
+    const double sum = stats[*skill.extra] + (paired ? stats[*paired] : 0);
+    return static_cast<int>(std::floor(sum * cst::ADDITIONAL_RATIO));
 }
 
 std::optional<SporelingRec> Sporeling::get() const {

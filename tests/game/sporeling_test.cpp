@@ -35,5 +35,34 @@ TEST(SporelingTest, ADamagedRecordTakesTheDefaults) {
     EXPECT_EQ(std::tie(fighter.alive, fighter.mood), std::tuple(true, 100));
 }
 
+TEST(SporelingTest, ItsMushroomsTeachEachKnownSkillOnce) {
+    TestGame rig(Fixtures{
+        {"dat/items.jsn", R"({"a": {"skill": "bash|dart"}, "b": {"skill": "dart|nothing"}, "c": {}})"},
+        {"dat/skill.jsn", R"({"bash": {"id": "bash"}, "dart": {"id": "dart"}})"}});
+    const Tables& tables = rig.mgr_game.tables;
+    const SkillSet skills = skillsOf(tables, {"b", "a", "unknown", "c", "a"});
+    ASSERT_THAT(skills, testing::SizeIs(2));
+    EXPECT_EQ(skills.at("bash"), tables.skillData.find("bash"));
+    EXPECT_EQ(skills.at("dart"), tables.skillData.find("dart"));
+    EXPECT_THAT(skillsOf(tables, {}), testing::IsEmpty());
+}
+
+TEST(SporelingTest, ASkillGainsAFifthOfItsStatAndItsPartner) {
+    struct Case {
+        std::optional<Stat> extra;
+        std::string_view record;
+        int bonus;
+    };
+    for (const Case& each : std::vector<Case>{{Stat::Str, "str:7|chs:3", 2},
+                                              {Stat::Ord, "ord:12", 4},
+                                              {Stat::Int, "ord:9", 1},
+                                              {Stat::Hp, "hp:14", 5},
+                                              {Stat::Def, "def:4", 0},
+                                              {std::nullopt, "str:50", 0}}) {
+        const Stats stats = fixSporelingRec(tinyutils::parseTable(each.record)).stats;
+        EXPECT_EQ(skillBonus({.extra = each.extra}, stats), each.bonus) << each.record;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
