@@ -26,7 +26,8 @@ void dueGift(const Services& services) {
 void earningHut(const Services& services) {
     GameManager& mgr_game = services.mgr_game;
     putBuilding(services, HOME_PLOT, "goblinhut_2");
-    mgr_game.set("sum_mushroom_total", std::max(mgr_game.getInt("sum_mushroom_total"), SAMPLE_MUSHROOMS_FOUND));
+    mgr_game.set("sum_mushroom_total",
+                 std::max(mgr_game.getInt("sum_mushroom_total"), SAMPLE_MUSHROOMS_FOUND));
     mgr_game.set(OfflineEarnings::SINCE, services.now() - SAMPLE_ABSENCE);
     OfflineEarningsPanel::offer(services.widgets);
 }

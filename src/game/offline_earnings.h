@@ -26,6 +26,8 @@ struct OfflineEarnings {
     /// Pays the earnings and ends the absence, in one save. Mushrooms fill the store up to its limit, while
     /// the counters count all that was earned.
     void pay(GameManager& mgr_game) const;
+
+    bool operator==(const OfflineEarnings&) const = default;
 };
 
 }  // namespace velmora

@@ -26,8 +26,9 @@ struct CounterValues {
     static CounterValues read(const GameManager& mgr_game);
 };
 
-/// Shows `CounterValues` on a layout that has the hub's counters: "lblCoin", "lblGem", and "layerMushroom" and
-/// "layerRareMushroom", each with its "layerProgress" and its label. A store stays hidden until it is found.
+/// Shows `CounterValues` on a layout that has the hub's counters: "lblCoin", "lblGem", and "layerMushroom"
+/// and "layerRareMushroom", each with its "layerProgress" and its label. A store stays hidden until it is
+/// found.
 class CounterPills {
 public:
     explicit CounterPills(TuiObject& layout);

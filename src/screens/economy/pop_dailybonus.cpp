@@ -54,12 +54,17 @@ void DailyBonusPanel::claim() {
     const auto batch = mgr_game.batch();
     using enum DailyBonusReward::Style;
     switch (gift->style) {
-    case Gem: pay("gem", "caption.gem", gift->amount); break;
-    case Coin: pay("coin", "caption.coin", gift->amount); break;
-    case Item:
-        if (!rewards::give(*this, gift->item_id, gift->amount)) return rewards::tellBagFull(*this);
-        break;
-    case Other: return;
+        case Gem:
+            pay("gem", "caption.gem", gift->amount);
+            break;
+        case Coin:
+            pay("coin", "caption.coin", gift->amount);
+            break;
+        case Item:
+            if (!rewards::give(*this, gift->item_id, gift->amount)) return rewards::tellBagFull(*this);
+            break;
+        case Other:
+            return;
     }
     bonus.save();
     uninit();

@@ -68,7 +68,8 @@ void OfflineEarningsPanel::claim() {
     fly("icon_coin", "layerCoins", "layerCoin");
     fly("icon_gem", "layerGems", "layerGem");
     effects.newCollectAni("icon_mushroom", element("layerMushrooms").localToContent(),
-                          element("layerMushroom").localToContent(), EARNING_ICONS, lifetime, [this] { landed(); });
+                          element("layerMushroom").localToContent(), EARNING_ICONS, lifetime,
+                          [this] { landed(); });
 }
 
 void OfflineEarningsPanel::fly(const std::string& icon, std::string_view from, std::string_view to) {

@@ -31,10 +31,7 @@ const Currency* currencyOf(std::string_view style) {
 }  // namespace
 
 HubCounters::HubCounters(Controls& screen, std::string land)
-    : screen(screen),
-      mgr_game(screen.mgr_game),
-      land(std::move(land)),
-      pills(*screen.layout) {}
+    : screen(screen), mgr_game(screen.mgr_game), land(std::move(land)), pills(*screen.layout) {}
 
 void HubCounters::updateHud() {
     if (const Amount gems = mgr_game.getInt("gem"); gems < 0) mgr_game.set("gem", -gems);
