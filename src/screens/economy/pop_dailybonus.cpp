@@ -42,6 +42,7 @@ void DailyBonusPanel::showDay(TuiObject& cell, int label, int row) {
         icon.setScale(GIFT_ICON_SCALE);
         icon.grayscale = row > today;
     }
+    cell.element("sprToday").isVisible = row == today;
     cell.element("btnClaim").isVisible = row == today;
     cell.element("sprCheck").isVisible = row < today;
 }

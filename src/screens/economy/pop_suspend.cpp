@@ -36,23 +36,24 @@ OfflineEarningsPanel::OfflineEarningsPanel(Display& display, Widgets& widgets, O
     mgr_audio.playSound("pop");
 }
 
-// The rows that are shown close up from the top.
+// The rows that are shown keep their spacing and stand in the middle of the room for all three.
 void OfflineEarningsPanel::showRows() {
     const EarningRow rows[]{{"layerMushrooms", "lblMushrooms", earnings.mushrooms},
                             {"layerCoins", "lblCoins", earnings.coins},
                             {"layerGems", "lblGems", earnings.gems}};
-    std::vector<Point> places;
-    for (const EarningRow& row : rows) {
-        places.push_back(element(row.layer).position());
-    }
-    auto place = places.begin();
+    const Point first = element(rows[0].layer).position();
+    const Point pitch = element(rows[1].layer).position() - first;
+    const auto shown = std::ranges::count_if(rows, [](const EarningRow& row) { return row.amount > 0; });
+    Point place = first + pitch * (static_cast<double>(std::size(rows) - shown) / 2);
     for (const EarningRow& row : rows) {
         TuiObject& layer = element(row.layer);
         layer.isVisible = row.amount > 0;
         label(row.label).setTextParams(row.amount);
-        if (layer.isVisible) layer.placeAt(*place++);
+        if (!layer.isVisible) continue;
+        layer.placeAt(place);
+        place = place + pitch;
     }
-    element("lblNothing").isVisible = place == places.begin();
+    element("lblNothing").isVisible = shown == 0;
 }
 
 void OfflineEarningsPanel::updateHud() {
