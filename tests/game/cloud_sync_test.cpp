@@ -58,14 +58,18 @@ TEST_F(CloudSyncTest, TheCloudsGrantsGoBackUpAndOnlyAReadCopyChangesThem) {
     EXPECT_TRUE(runSync());
     EXPECT_EQ(uploads.back()["remote_update"], "gem:5|");
 
-    for (const WebResponse& answer :
-         {WebResponse{.status = 404}, WebResponse{.status = 200, .body = "{junk"}}) {
-        // The copy of the last upload, with the older grant, still lies in the temporary folder.
-        settings.set("remote_update", answer.status);
-        downloadAnswer = answer;
-        EXPECT_TRUE(runSync());
-        EXPECT_EQ(uploads.back()["remote_update"], answer.status);
-    }
+    // The copy of the last upload, with the older grant, still lies in the temporary folder.
+    settings.set("remote_update", 404);
+    downloadAnswer = {.status = 404};
+    EXPECT_TRUE(runSync());
+    EXPECT_EQ(uploads.back()["remote_update"], 404);
+
+    // A copy damaged on its way may hold a grant that nobody has read: it is not overwritten.
+    downloadAnswer = {.status = 200, .body = "{junk"};
+    const std::size_t sent = uploads.size();
+    EXPECT_FALSE(runSync());
+    EXPECT_EQ(uploads.size(), sent);
+    EXPECT_EQ(settings.getInt("remote_update"), 404);
 
     downloadAnswer = copyOf({{"coin", 1}});
     EXPECT_TRUE(runSync());
