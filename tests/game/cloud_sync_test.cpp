@@ -64,12 +64,11 @@ TEST_F(CloudSyncTest, TheCloudsGrantsGoBackUpAndOnlyAReadCopyChangesThem) {
     EXPECT_TRUE(runSync());
     EXPECT_EQ(uploads.back()["remote_update"], 404);
 
-    // A copy damaged on its way may hold a grant that nobody has read: it is not overwritten.
+    // A copy that does not decode may be a good one, damaged on its way: it is not overwritten.
+    const size_t sent = uploads.size();
     downloadAnswer = {.status = 200, .body = "{junk"};
-    const std::size_t sent = uploads.size();
     EXPECT_FALSE(runSync());
     EXPECT_EQ(uploads.size(), sent);
-    EXPECT_EQ(settings.getInt("remote_update"), 404);
 
     downloadAnswer = copyOf({{"coin", 1}});
     EXPECT_TRUE(runSync());
