@@ -106,6 +106,36 @@ TEST_F(Trade, AResultIsLeftBehindInAFullBagAndTwoMoreAreAppraised) {
     EXPECT_EQ(results(), 2);
 }
 
+TEST_F(Trade, AnAppraisalCutShortByClosingTheGameEndsInItsResult) {
+    give("mystery_cap");
+    openHub();
+    meet(APPRAISER);
+    meet(APPRAISER);
+    ASSERT_TRUE(reaches("scn_appraisal"));
+    press("btnBegin");
+    wait(1s);
+    quit();
+    EXPECT_EQ(held("mystery_cap"), 0);
+
+    openHub();
+    meet(APPRAISER);
+    ASSERT_TRUE(reaches("scn_appraisal"));
+    EXPECT_FALSE(isShown("btnBegin"));
+    EXPECT_FALSE(isShown("lblWarning"));
+    EXPECT_FALSE(isEnabled("btnQuit"));
+    press("btnClaim");
+    EXPECT_EQ(results(), 1);
+    EXPECT_EQ(mgr_game().getInt("npc_appraiser"), 17);
+    EXPECT_TRUE(isShown("btnOK"));
+
+    quit();
+    openHub();
+    meet(APPRAISER);
+    ASSERT_TRUE(reaches("scn_appraisal"));
+    EXPECT_TRUE(isShown("lblWarning"));
+    EXPECT_TRUE(isShown("btnBegin"));
+}
+
 TEST_F(Trade, WithNothingToAppraiseOnlyTheBagAndTheWayOutRemain) {
     mgr_game().set("npc_appraiser", 16);
     openHub();

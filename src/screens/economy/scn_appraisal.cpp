@@ -7,6 +7,7 @@ namespace velmora {
 
 namespace {
 
+constexpr std::string_view UNCLAIMED = "appraisal";
 constexpr double ICON_SCALE = 1.5;
 constexpr double RESULT_HOP_HEIGHT = 60;
 constexpr Millis RESULT_HOP_TIME = 300ms;
@@ -38,6 +39,7 @@ void AppraisalScene::create() {
     on("btnOpenbox", [this] { claim(); });
 
     update();
+    if (resumeAppraisal()) update();
 }
 
 void AppraisalScene::update() {
@@ -58,7 +60,7 @@ void AppraisalScene::update() {
             element("btnOK").isVisible = false;
             claimButton.isVisible = true;
             claimButton.setEnabledAni(false);
-            mgr_game.bag.removeItemByBagId(mgr_game.bag.getBagIdByItemId(request), 1);
+            keepAppraisal();
             element("lblProcess").isVisible = true;
             showAmount();
             button("btnQuit").setEnabledAni(false);
@@ -103,6 +105,7 @@ void AppraisalScene::claim() {
             return;
         }
         mgr_game.set("npc_" + quest.npc, quest.next_step);
+        endAppraisal();
     }
     claimButton.isVisible = false;
     if (held() > 0) {
@@ -125,10 +128,41 @@ void AppraisalScene::rearm() {
 }
 
 void AppraisalScene::abandon() {
+    endAppraisal();
     isAbandoned = true;
     element("btnClaim").isVisible = false;
     element("btnOpenbox").isVisible = false;
     element("btnOK").isVisible = true;
+}
+
+void AppraisalScene::keepAppraisal() {
+    const auto batch = mgr_game.batch();
+    mgr_game.bag.removeItemByBagId(mgr_game.bag.getBagIdByItemId(request), 1);
+    PipeTable kept;
+    kept.set("npc", quest.npc);
+    kept.set("result", result);
+    mgr_game.properties.setTable(UNCLAIMED, kept);
+}
+
+/// Goes straight to the result of an appraisal that was under way when the game closed.
+bool AppraisalScene::resumeAppraisal() {
+    const PipeTable kept = mgr_game.properties.getTable(UNCLAIMED);
+    const std::string keptResult = kept["result"].text();
+    if (kept["npc"].text() != quest.npc || !mgr_game.tables.itemsData.find(keptResult)) return false;
+    result = keptResult;
+    element("lblWarning").isVisible = false;
+    label("lblResult").setTextParams(mgr_game.getItemCaption(result));
+    button("btnBegin").isVisible = false;
+    button("btnClaim").isVisible = true;
+    button("btnQuit").setEnabledAni(false);
+    progress = PROGRESS_MAX;
+    bar.setProgress(progress, PROGRESS_MAX);
+    state = APPRAISE_STATE_DONE;
+    return true;
+}
+
+void AppraisalScene::endAppraisal() {
+    mgr_game.set(UNCLAIMED, "");
 }
 
 void AppraisalScene::drawResult() {

@@ -32,6 +32,12 @@ private:
     void rearm();
     void abandon();
 
+    // An item handed over is kept in the save with its result until that is claimed or given up, so that
+    // closing the game during an appraisal loses nothing.
+    void keepAppraisal();
+    bool resumeAppraisal();
+    void endAppraisal();
+
     void drawResult();
     void showIcon(const std::string& itemId);
     void showAmount();
