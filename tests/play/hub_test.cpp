@@ -307,7 +307,7 @@ TEST_F(HubPlay, TheMuseumTheArenaAndTheGoblinOpenTheirScreens) {
     openHub();
     tapCell(GOBLIN);
     hearOut();
-    EXPECT_EQ(paramsOf<TradeParams>(scenes().current()).questData["npc"], Value("goblin"));
+    EXPECT_EQ(paramsOf<TradeParams>(scenes().current()).questData.npc, "goblin");
 }
 
 TEST_F(HubPlay, AnItemGoesIntoTheBagWhichOpensOverTheLand) {
