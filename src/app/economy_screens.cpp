@@ -8,6 +8,8 @@
 #include "screens/economy/pop_build_production.h"
 #include "screens/economy/pop_build_sporeling_production.h"
 #include "screens/economy/pop_waterupgrade.h"
+#include "screens/economy/scn_appraisal.h"
+#include "screens/economy/scn_goblin_exchange.h"
 #include "screens/economy/scn_match_sporeling_succ.h"
 #include "screens/economy/scn_match_succ.h"
 #include "screens/economy/scn_research.h"
@@ -17,6 +19,9 @@ namespace velmora {
 namespace {
 
 constexpr CellPos FIRST_LORRY{4, 6};
+/// The appraiser's second quest, and the goblin's swap that can be made again and again.
+constexpr int SECOND_APPRAISAL = 17;
+constexpr int GOBLIN_SWAP = 14;
 
 /// Puts the building on the land, with what its next level costs.
 BuildingOverlayParams readyToUpgrade(const Services& services, CellPos cell, const std::string& buildId) {
@@ -107,6 +112,29 @@ std::any grownSporeling(const Services& services) {
     return board;
 }
 
+/// The NPC at the step that offers this quest, and what the step hands to its screen.
+TradeParams questAt(const Services& services, int stepId) {
+    const NpcStep& step = services.mgr_game.tables.npcData.at(stepId);
+    services.mgr_game.set("npc_" + step.npc, stepId);
+    return {QuestData::parse(QuestData::describe(step))};
+}
+
+std::any mysteryCaps(const Services& services) {
+    TradeParams params = questAt(services, SECOND_APPRAISAL);
+    topUp(services.mgr_game, params.questData._request.front(), 2);
+    return params;
+}
+
+/// All but two of the goblin's list, so that both kinds of mark show.
+std::any mostOfTheGoblinsList(const Services& services) {
+    TradeParams params = questAt(services, GOBLIN_SWAP);
+    const IdList& request = params.questData._request;
+    for (std::size_t index = 0; index < request.size(); ++index) {
+        if (index != 3 && index + 1 != request.size()) topUp(services.mgr_game, request[index], 1);
+    }
+    return params;
+}
+
 }  // namespace
 
 void addEconomyScreens(ScreenList& list) {
@@ -127,6 +155,8 @@ void addEconomyScreens(ScreenList& list) {
     list.scene<MatchSuccessScene>("scn_match_succ", wonBoard);
     list.scene<SporelingSuccessScene>("scn_match_sporeling_succ", grownSporeling);
     list.scene<ResearchScene>("scn_research");
+    list.scene<AppraisalScene>("scn_appraisal", mysteryCaps);
+    list.scene<GoblinExchangeScene>("scn_goblin_exchange", mostOfTheGoblinsList);
 }
 
 }  // namespace velmora

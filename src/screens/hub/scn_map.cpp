@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "map/obj_map.h"
+#include "screens/economy/pop_dailybonus.h"
+#include "screens/economy/pop_suspend.h"
 #include "screens/won_run.h"
 #include "widgets/pop_bag.h"
 
@@ -46,7 +48,7 @@ MapScene::Land::Land(Controls& screen, MapObject& map)
 void MapScene::create() {
     mgr_audio.playMusic("loop1");
     load("scn_map.tui");
-    MapObject* shown = MapObject::create(group("layerMap"), widgets, mgr_game.getString("map"), *this);
+    MapObject* shown = MapObject::create(group("layerMap"), widgets, landToShow(), *this);
     showBackdrop(shown);
     if (!shown) return;
 
@@ -57,13 +59,38 @@ void MapScene::create() {
     te.addTask(lifetime, {.name = "scn_map_enterframe",
                           .spendTime = UPDATE_PERIOD,
                           .loop = TaskSpec::FOREVER,
-                          .onEnded = [this] { update(); }});
+                          .onEnded = [this] {
+                              update();
+                              offerGift();
+                          }});
     if (core.TEST_MODE) {
         mgr_game.add("coin", TEST_MODE_COINS);
         mgr_game.add("gem", TEST_MODE_GEMS);
     }
     update();
     updateHud();
+    // The earnings are offered last, so that they lie above the gift when both are due.
+    offerGift();
+    OfflineEarningsPanel::offer(widgets);
+}
+
+// Once a visit, as soon as the server's clock is known, which may be a moment after the hub opens, and
+// never over the earnings.
+void MapScene::offerGift() {
+    if (giftOffered || DailyBonus(mgr_game, mgr_settings).serverTime() <= 0) return;
+    if (OfflineEarningsPanel::isOpen(widgets)) return;
+    giftOffered = true;
+    DailyBonusPanel::offer(widgets);
+}
+
+std::string MapScene::landToShow() {
+    const std::string stored = mgr_game.getString("map");
+    if (stored == MapFile::DUNGEON || std::ranges::find(cst::MAP_LIST, stored) != cst::MAP_LIST.end())
+        return stored;
+    // Only a damaged save names another land, and it would leave the player on an empty hub for good.
+    core.log.error({"No such land", stored});
+    mgr_game.set("map", cst::MAP_LIST.front());
+    return cst::MAP_LIST.front();
 }
 
 void MapScene::showBackdrop(const MapObject* shown) {

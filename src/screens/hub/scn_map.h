@@ -47,6 +47,8 @@ private:
     void destroy() override;
     bool onTUIEvent(const TuiEvent& event) override;
 
+    /// The stored land, or the first when the save names none of them.
+    std::string landToShow();
     void showBackdrop(const MapObject* shown);
     void enterLand();
     void bindPad();
@@ -54,6 +56,7 @@ private:
     void search();
     bool pan(const TouchEvent& touch);
     void update();
+    void offerGift();
 
     // What the map tells its host; in map_events.cpp.
     void onSelected(CellPos cell, const MapItemRecord* mapRec) override;
@@ -69,6 +72,7 @@ private:
 
     std::optional<Land> land;
     Point panStart;
+    bool giftOffered = false;
 };
 
 }  // namespace velmora
