@@ -96,6 +96,10 @@ TEST_F(Pool, ThreeMushroomsAndABoardHatchASporelingThatGrowsInThePool) {
     EXPECT_FALSE(isShown("btnReborn") || isShown("btnRemove") || isShown("layerTombstone"));
     EXPECT_EQ(textOf("lblSP_str"), std::to_string(strength));
     EXPECT_THAT(overflowingLabels(*scenes().overlay()), IsEmpty());
+    press("btnPageUpgrade");
+    EXPECT_FALSE(isShown("btnAbandon") || isShown("btnCreateSporeling"));
+    press("btnPageProduce");
+    EXPECT_TRUE(isShown("btnAbandon"));
 }
 
 TEST_F(Pool, TheManualsOpenOnceAtATimeAndFillInTheSporelingsNumbers) {
