@@ -6,8 +6,11 @@
 #include "screens/economy/pop_build_detail.h"
 #include "screens/economy/pop_build_detail_productselect.h"
 #include "screens/economy/pop_build_production.h"
+#include "screens/economy/pop_museum.h"
 #include "screens/economy/pop_waterupgrade.h"
+#include "screens/economy/scn_achievement.h"
 #include "screens/economy/scn_match_succ.h"
+#include "screens/economy/scn_museum.h"
 #include "screens/economy/scn_research.h"
 
 namespace velmora {
@@ -63,6 +66,22 @@ std::any wonBoard(const Services& services) {
     return board;
 }
 
+/// Some achievements done, one of them paid, and others on the way.
+std::any achievementsUnderWay(const Services& services) {
+    services.mgr_game.set("achievement", "wild_1:10|build_1:3|build_2:4|water_1:20|");
+    services.mgr_game.achievements.initAchievement();
+    services.mgr_game.set("achievement_reward", "wild_1:1|");
+    return {};
+}
+
+/// A museum with three halls, of which the highest has a mushroom on show and one to give.
+std::any museumWithAGift(const Services& services) {
+    topUp(services.mgr_game, "mushroom_3_1", 1);
+    topUp(services.mgr_game, "mushroom_3_2", 1);
+    services.mgr_game.set("museum", "mushroom_3_2:1|");
+    return MuseumParams{3};
+}
+
 }  // namespace
 
 void addEconomyScreens(ScreenList& list) {
@@ -73,6 +92,9 @@ void addEconomyScreens(ScreenList& list) {
     list.overlay<WaterUpgradeOverlay>("pop_waterupgrade", "scn_map", coinsForWater);
     list.scene<MatchSuccessScene>("scn_match_succ", wonBoard);
     list.scene<ResearchScene>("scn_research");
+    list.scene<AchievementScene>("scn_achievement", achievementsUnderWay);
+    list.overlay<MuseumOverlay>("pop_museum", "scn_map", museumWithAGift);
+    list.scene<MuseumScene>("scn_museum", museumWithAGift);
 }
 
 }  // namespace velmora
