@@ -14,6 +14,24 @@ constexpr double ACHIEVEMENT_HEADING = 60;
 
 }  // namespace
 
+std::vector<AchievementEntry> achievementsInSight(const Table<AchievementDefinition>& achievementData,
+                                                  Achievements& achievements, Log& log) {
+    const auto isUnlocked = [&](const AchievementDefinition& achievement) {
+        const std::string& before = achievement.prev_achi;
+        if (before.empty()) return true;
+        if (achievementData.find(before)) return achievements.standing(before).completed;
+        log.error({"The achievement", achievement.id, "follows", before, "which is no achievement"});
+        return true;
+    };
+    std::vector<AchievementEntry> entries;
+    for (const auto& [id, achievement] : achievementData) {
+        if (isUnlocked(achievement)) entries.push_back({achievement, achievements.standing(id)});
+    }
+    std::ranges::stable_sort(entries, std::less<>(),
+                             [](const auto& entry) { return entry.achievement.sort; });
+    return entries;
+}
+
 void AchievementScene::create() {
     load("scn_achievement.tui");
     on("btnQuit", [this] { scenes.go("scn_map", fade(400ms)); });
@@ -32,31 +50,12 @@ void AchievementScene::create() {
                                                       .hideScrollBar = true,
                                                       .hideBackground = true,
                                                       .arrowfile = LIST_ARROW});
-    for (Entry& entry : visibleEntries()) {
+    for (Entry& entry :
+         achievementsInSight(mgr_game.tables.achievementData, mgr_game.achievements, core.log)) {
         list->add(std::move(entry));
     }
     update();
     addDriftingBackground("images/bg_loop.png");
-}
-
-std::vector<AchievementScene::Entry> AchievementScene::visibleEntries() {
-    std::vector<Entry> entries;
-    for (const auto& [id, achievement] : mgr_game.tables.achievementData) {
-        if (isUnlocked(achievement)) entries.push_back({achievement, mgr_game.achievements.standing(id)});
-    }
-    std::ranges::stable_sort(entries, std::less<>(),
-                             [](const Entry& entry) { return entry.achievement.sort; });
-    return entries;
-}
-
-bool AchievementScene::isUnlocked(const AchievementDefinition& achievement) {
-    const std::string& before = achievement.prev_achi;
-    if (before.empty()) return true;
-    if (!mgr_game.tables.achievementData.find(before)) {
-        core.log.error({"The achievement", achievement.id, "follows", before, "which is no achievement"});
-        return true;
-    }
-    return mgr_game.achievements.standing(before).completed;
 }
 
 TuiObject& AchievementScene::makeRow(List& rows, int index, const Entry& entry) {
