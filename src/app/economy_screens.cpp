@@ -9,6 +9,8 @@
 #include "screens/economy/pop_museum.h"
 #include "screens/economy/pop_waterupgrade.h"
 #include "screens/economy/scn_achievement.h"
+#include "screens/economy/scn_appraisal.h"
+#include "screens/economy/scn_goblin_exchange.h"
 #include "screens/economy/scn_match_succ.h"
 #include "screens/economy/scn_museum.h"
 #include "screens/economy/scn_research.h"
@@ -18,6 +20,9 @@ namespace velmora {
 namespace {
 
 constexpr CellPos FIRST_LORRY{4, 6};
+/// The appraiser's second quest, and the goblin's swap that can be made again and again.
+constexpr int SECOND_APPRAISAL = 17;
+constexpr int GOBLIN_SWAP = 14;
 
 /// Puts the building on the land, with what its next level costs.
 BuildingOverlayParams readyToUpgrade(const Services& services, CellPos cell, const std::string& buildId) {
@@ -82,6 +87,29 @@ std::any museumWithAGift(const Services& services) {
     return MuseumParams{3};
 }
 
+/// The NPC at the step that offers this quest, and what the step hands to its screen.
+TradeParams questAt(const Services& services, int stepId) {
+    const NpcStep& step = services.mgr_game.tables.npcData.at(stepId);
+    services.mgr_game.set("npc_" + step.npc, stepId);
+    return {QuestData::parse(QuestData::describe(step))};
+}
+
+std::any mysteryCaps(const Services& services) {
+    TradeParams params = questAt(services, SECOND_APPRAISAL);
+    topUp(services.mgr_game, params.questData._request.front(), 2);
+    return params;
+}
+
+/// All but two of the goblin's list, so that both kinds of mark show.
+std::any mostOfTheGoblinsList(const Services& services) {
+    TradeParams params = questAt(services, GOBLIN_SWAP);
+    const IdList& request = params.questData._request;
+    for (std::size_t index = 0; index < request.size(); ++index) {
+        if (index != 3 && index + 1 != request.size()) topUp(services.mgr_game, request[index], 1);
+    }
+    return params;
+}
+
 }  // namespace
 
 void addEconomyScreens(ScreenList& list) {
@@ -95,6 +123,8 @@ void addEconomyScreens(ScreenList& list) {
     list.scene<AchievementScene>("scn_achievement", achievementsUnderWay);
     list.overlay<MuseumOverlay>("pop_museum", "scn_map", museumWithAGift);
     list.scene<MuseumScene>("scn_museum", museumWithAGift);
+    list.scene<AppraisalScene>("scn_appraisal", mysteryCaps);
+    list.scene<GoblinExchangeScene>("scn_goblin_exchange", mostOfTheGoblinsList);
 }
 
 }  // namespace velmora
