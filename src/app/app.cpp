@@ -66,6 +66,7 @@ void App::defineScreens() {
     addHubScreens(screens);
     addBoardScreens(screens);
     addItemScreens(screens);
+    addDuelScreens(screens);
 }
 
 void App::listenToSystem() {
