@@ -14,14 +14,19 @@ SkillRec skillOf(Stat stat, Effect effect) {
 }
 
 Hint line(std::string category, bool isLocked = false) {
-    return {.cell = {1, 1}, .dir = Direction::Right, .style = HintStyle::H, .category = std::move(category),
+    return {.cell = {1, 1},
+            .dir = Direction::Right,
+            .style = HintStyle::H,
+            .category = std::move(category),
             .isLocked = isLocked};
 }
 
 TEST(AutomaticMoveTest, BombsAndThePlayersDamageTilesScoreHighest) {
     // Str feeds a damage skill and a raise, def a raise only; wither feeds nothing.
-    const SkillSet player{skillOf(Stat::Str, Effect::Damage), skillOf(Stat::Str, Effect::Inc),
-                          skillOf(Stat::Def, Effect::Inc), {.skill = {.id = "wither", .effect = Effect::Damage}}};
+    const SkillSet player{skillOf(Stat::Str, Effect::Damage),
+                          skillOf(Stat::Str, Effect::Inc),
+                          skillOf(Stat::Def, Effect::Inc),
+                          {.skill = {.id = "wither", .effect = Effect::Damage}}};
     const std::vector<std::pair<Hint, int>> cases{
         {line("g5"), 3},
         {line("g1"), 1},
@@ -36,8 +41,9 @@ TEST(AutomaticMoveTest, BombsAndThePlayersDamageTilesScoreHighest) {
 TEST(AutomaticMoveTest, ItTakesTheBestOpenMove) {
     Random random(5);
     const SkillSet player{skillOf(Stat::Def, Effect::Damage)};
-    EXPECT_EQ(chooseAutomaticMove({line("g3"), line("g1", true), line("g1"), line("g2")}, player, random)->category,
-              "g1");
+    EXPECT_EQ(
+        chooseAutomaticMove({line("g3"), line("g1", true), line("g1"), line("g2")}, player, random)->category,
+        "g1");
     EXPECT_FALSE(chooseAutomaticMove({line("g1", true)}, player, random));
     EXPECT_FALSE(chooseAutomaticMove({}, player, random));
 }

@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "board/ge_match3.h"
 #include "duel/automatic_move.h"
@@ -30,7 +29,8 @@ struct DuelBalance : testing::Test, TestGame {
         ge.remove();
         atRest = false;
         counting = false;
-        ge = stage.add<Board>(core, BoardArt{sprites}, options, [this](const BoardEvent& event) { listen(event); });
+        ge = stage.add<Board>(core, BoardArt{sprites}, options,
+                              [this](const BoardEvent& event) { listen(event); });
         ge->init();
         ge->go();
         settle();
@@ -73,7 +73,8 @@ struct DuelBalance : testing::Test, TestGame {
         const ProductionDefinition& spawn = mgr_game.tables.productionData.at("spawn_1");
         start(mgr_game.drawMatchRec(spawn).value());
         collected.clear();
-        for (int round = 0; round < ge->options.rounds; ++round) move({});
+        for (int round = 0; round < ge->options.rounds; ++round)
+            move({});
         for (const Stat stat : TILE_STATS) {
             stats.set(statName(stat), stats[statName(stat)].toNumber() + collected[*categoryOfStat(stat)]);
         }
@@ -97,7 +98,8 @@ struct DuelBalance : testing::Test, TestGame {
             duel->endMove();
             while (SkillRec* skill = duel->currentSpell()) {
                 const SpellOutcome outcome = duel->cast(*skill, {.random = engine.random});
-                if (outcome.lock) ge->lockWith(outcome.lock->category, outcome.lock->count, outcome.lock->levels);
+                if (outcome.lock)
+                    ge->lockWith(outcome.lock->category, outcome.lock->count, outcome.lock->levels);
                 skill->state = SkillState::Idle;
             }
             const Duel::Verdict verdict = duel->judge();
@@ -148,9 +150,14 @@ TEST_F(DuelBalance, EveryRivalFallsOrWinsAndOnlyAGoodSporelingClimbsHigh) {
         std::string line = fmt::format("{:7}", name);
         for (auto& [medal, rate] : byMedal[name]) {
             rate.first = static_cast<double>(counts[medal].first) / counts[medal].second;
-            line += fmt::format("  medal {}: won {:3.0f}%, cleared {:3.0f}%", medal, rate.first * 100, rate.second * 100);
+            line += fmt::format("  medal {}: won {:3.0f}%, cleared {:3.0f}%", medal, rate.first * 100,
+                                rate.second * 100);
         }
         std::cout << line << '\n';
+        std::string each = "  by rival:";
+        for (const auto& [id, count] : rivals)
+            each += fmt::format(" {}/{}", count.first, count.second);
+        std::cout << each << '\n';
     }
     const auto rate = [&](const std::string& name, int medal) { return byMedal[name][medal].first; };
     EXPECT_GE(rate("first", 1), 0.5);

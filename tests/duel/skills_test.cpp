@@ -13,7 +13,8 @@ using Effect = SkillDefinition::Effect;
 Fighter fighter(std::initializer_list<std::pair<Stat, double>> stats, double hp = 100, bool isPlayer = true) {
     Fighter made{.maxhp = hp, .isPlayer = isPlayer};
     made.stats[Stat::Hp] = hp;
-    for (const auto& [stat, value] : stats) made.stats[stat] = value;
+    for (const auto& [stat, value] : stats)
+        made.stats[stat] = value;
     return made;
 }
 
@@ -42,12 +43,14 @@ TEST(SkillsTest, DamageAddsTheExtraPairAndTheTargetDefendsByStyle) {
     const std::vector<DamageCase> cases{
         {"per cell, with str and its pair chs", damage(4, 3, Stat::Str), fighter({}), 15},
         {"physical: half of def", damage(4, 3, Stat::Str), fighter({{Stat::Def, 4}}), 13},
-        {"order: half of con", damage(4, 3, Stat::Str, "order"), fighter({{Stat::Con, 8}, {Stat::Def, 90}}), 11},
-        {"no style: a fifth of ord and chs", damage(4, 3, Stat::Str, ""), fighter({{Stat::Ord, 10}, {Stat::Chs, 5}}),
-         12},
+        {"order: half of con", damage(4, 3, Stat::Str, "order"), fighter({{Stat::Con, 8}, {Stat::Def, 90}}),
+         11},
+        {"no style: a fifth of ord and chs", damage(4, 3, Stat::Str, ""),
+         fighter({{Stat::Ord, 10}, {Stat::Chs, 5}}), 12},
         {"rounded down", damage(2.5, 3), fighter({{Stat::Def, 1}}), 7},
         {"never below 1", damage(4, 3, Stat::Str), fighter({{Stat::Def, 100}}), 1},
-        {"a share of the target's full health", damage(0.04, 9, Stat::Str), fighter({{Stat::Def, 100}}, 60), 2},
+        {"a share of the target's full health", damage(0.04, 9, Stat::Str), fighter({{Stat::Def, 100}}, 60),
+         2},
         {"a share can round to 0", damage(0.01, 1), fighter({}, 60), 0},
     };
     for (const DamageCase& each : cases) {
@@ -85,7 +88,8 @@ TEST(SkillsTest, BothRollsAreDrawnAndAMissBeatsACriticalHit) {
         ASSERT_EQ(random.between(1, 1000), expected.between(1, 1000));
 
         std::vector<EffectLabel::Kind> kinds;
-        for (const EffectLabel& label : outcome.labels) kinds.push_back(label.kind);
+        for (const EffectLabel& label : outcome.labels)
+            kinds.push_back(label.kind);
         if (miss) {
             EXPECT_THAT(kinds, testing::ElementsAre(EffectLabel::Kind::Miss));
             EXPECT_EQ(target.hp(), 100);
@@ -117,14 +121,16 @@ TEST(SkillsTest, TestModeHitsTheRivalHardAndThePlayerSoftly) {
 TEST(SkillsTest, RaisingAndLoweringStatsKeepTheirBounds) {
     Random random(1);
     const auto change = [](Effect effect, Stat stat, double basal, int count) {
-        return SkillRec{.skill = {.id = "change", .match_min = 3, .effect = effect, .basal_value = basal, .extra = stat},
-                        .count = count};
+        return SkillRec{
+            .skill = {.id = "change", .match_min = 3, .effect = effect, .basal_value = basal, .extra = stat},
+            .count = count};
     };
     Fighter caster = fighter({{Stat::Def, 2}}, 50);
     caster.stats[Stat::Hp] = 45;
     Fighter target = fighter({{Stat::Str, 5}});
 
-    const SpellOutcome heal = calculateSpell(caster, target, change(Effect::Inc, Stat::Hp, 3, 4), {.random = random});
+    const SpellOutcome heal =
+        calculateSpell(caster, target, change(Effect::Inc, Stat::Hp, 3, 4), {.random = random});
     EXPECT_EQ(caster.hp(), 50);
     ASSERT_EQ(heal.labels.size(), 1);
     EXPECT_TRUE(heal.labels[0].overSource);
@@ -136,7 +142,8 @@ TEST(SkillsTest, RaisingAndLoweringStatsKeepTheirBounds) {
     EXPECT_EQ(target.stats[Stat::Str], 0);
 
     // Too few cells: announced by the scene, but nothing changes.
-    const SpellOutcome weak = calculateSpell(caster, target, change(Effect::Inc, Stat::Def, 2, 2), {.random = random});
+    const SpellOutcome weak =
+        calculateSpell(caster, target, change(Effect::Inc, Stat::Def, 2, 2), {.random = random});
     EXPECT_FALSE(weak.applied);
     EXPECT_TRUE(weak.labels.empty());
     EXPECT_EQ(caster.stats[Stat::Def], 9.5);
@@ -146,7 +153,11 @@ TEST(SkillsTest, ALockAsksForTheTilesOfItsStat) {
     Random random(1);
     Fighter caster = fighter({});
     Fighter target = fighter({});
-    SkillRec snare{.skill = {.id = "snare", .match_min = 1, .effect = Effect::Lock, .basal_value = 2, .extra = Stat::Str},
+    SkillRec snare{.skill = {.id = "snare",
+                             .match_min = 1,
+                             .effect = Effect::Lock,
+                             .basal_value = 2,
+                             .extra = Stat::Str},
                    .count = 4};
     const SpellOutcome outcome = calculateSpell(caster, target, snare, {.random = random});
     ASSERT_TRUE(outcome.lock);
@@ -162,17 +173,29 @@ struct SkillTables {
         {"blue", {.id = "blue", .skill = {"mend", "gone"}}},
     }};
     Table<SkillDefinition> skills{{
-        {"bash", {.id = "bash", .match_item = Stat::Str, .match_min = 1, .effect = Effect::Damage, .basal_value = 1,
-                  .target = "opponent"}},
-        {"mend", {.id = "mend", .match_item = Stat::Con, .match_min = 1, .effect = Effect::Inc, .basal_value = 1,
-                  .extra = Stat::Hp}},
-        {"wither", {.id = "wither", .match_min = 1, .effect = Effect::Damage, .basal_value = 0.04, .target = "self"}},
+        {"bash",
+         {.id = "bash",
+          .match_item = Stat::Str,
+          .match_min = 1,
+          .effect = Effect::Damage,
+          .basal_value = 1,
+          .target = "opponent"}},
+        {"mend",
+         {.id = "mend",
+          .match_item = Stat::Con,
+          .match_min = 1,
+          .effect = Effect::Inc,
+          .basal_value = 1,
+          .extra = Stat::Hp}},
+        {"wither",
+         {.id = "wither", .match_min = 1, .effect = Effect::Damage, .basal_value = 0.04, .target = "self"}},
     }};
 };
 
 std::vector<std::string> idsOf(const SkillSet& skills) {
     std::vector<std::string> ids;
-    for (const SkillRec& skill : skills) ids.push_back(skill.id());
+    for (const SkillRec& skill : skills)
+        ids.push_back(skill.id());
     return ids;
 }
 

@@ -1,8 +1,7 @@
 #include "duel/statemachine.h"
 
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace velmora {
 namespace {
@@ -16,8 +15,10 @@ struct Recorder {
     std::function<void(StateMachine&, const StateMachine::Event&)> react;
     StateMachine machine{[this](const StateMachine::Event& event) {
         using enum StateMachine::Phase;
-        if (event.phase == Leave) events.push_back(fmt::format("leave {}>{}", event.prevState, event.nextState));
-        if (event.phase == Change) events.push_back(fmt::format("change {}>{}", event.prevState, event.curState));
+        if (event.phase == Leave)
+            events.push_back(fmt::format("leave {}>{}", event.prevState, event.nextState));
+        if (event.phase == Change)
+            events.push_back(fmt::format("change {}>{}", event.prevState, event.curState));
         if (event.phase == Update) events.push_back(fmt::format("update {}", event.curState));
         if (react) react(machine, event);
     }};

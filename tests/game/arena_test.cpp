@@ -23,7 +23,8 @@ struct ArenaTest : testing::Test {
 
 TEST_F(ArenaTest, TiersHoldTheirRivalsInOrder) {
     std::vector<int> ids;
-    for (const ArenaRec* each : ladder.challenges(2)) ids.push_back(each->id);
+    for (const ArenaRec* each : ladder.challenges(2))
+        ids.push_back(each->id);
     EXPECT_THAT(ids, testing::ElementsAre(9, 10, 11, 12, 13, 14, 15, 16));
     EXPECT_TRUE(ladder.challenges(9).empty());
     for (const auto& [id, row] : mgr_game.tables.arenaData) {

@@ -17,7 +17,8 @@ struct DuelPlay : HubTest {
     void giveSporeling(const IdList& mushrooms, double hp, double stat) {
         PipeTable stats;
         stats.set("hp", hp);
-        for (const Stat each : TILE_STATS) stats.set(statName(each), stat);
+        for (const Stat each : TILE_STATS)
+            stats.set(statName(each), stat);
         mgr_game().sporeling.create(stats, mushrooms);
     }
     void giveStrongSporeling() { giveSporeling(BEST_MUSHROOMS, 400, 40); }
@@ -55,7 +56,8 @@ struct DuelPlay : HubTest {
     }
 
     bool finishes() {
-        return driver().waitUntil([this] { return scenes().overlayName() == "pop_duel_finish"; }, LONGEST_DUEL);
+        return driver().waitUntil([this] { return scenes().overlayName() == "pop_duel_finish"; },
+                                  LONGEST_DUEL);
     }
 };
 

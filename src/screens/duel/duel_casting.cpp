@@ -16,7 +16,7 @@ constexpr Point SKILL_SPRITE_AT{0, -16};
 constexpr double CHARGED_ALPHA = 1;
 constexpr double IDLE_ALPHA = 0.5;
 /// From a fighter's feet to where its labels start.
-constexpr double LABEL_RISE = 70;
+constexpr double LABEL_RISE = 52;
 constexpr double LABEL_SCALE = 2;
 
 }  // namespace
@@ -62,6 +62,7 @@ void DuelScene::openNamePanel(const SkillRec& skill) {
     name.setText(mgr_lang.getString("skill." + skill.id() + ".caption"));
     icon.x = icon.orgX - NAME_SLIDE;
     name.x = name.orgX + NAME_SLIDE;
+    namePanel->element("sprPanel").alpha = 0;
 }
 
 bool DuelScene::slideNamePanel() {
@@ -69,6 +70,8 @@ bool DuelScene::slideNamePanel() {
     TuiText& name = namePanel->label("lblSkillName");
     icon.x = std::min(icon.orgX, icon.x + NAME_STEP);
     name.x = std::max(name.orgX, name.x - NAME_STEP);
+    // The panel comes up as its two halves close in.
+    namePanel->element("sprPanel").alpha = 1 - (icon.orgX - icon.x) / NAME_SLIDE;
     return icon.x == icon.orgX && name.x == name.orgX;
 }
 

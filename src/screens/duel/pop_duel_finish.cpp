@@ -9,8 +9,12 @@ void DuelFinishOverlay::create() {
     popUp("pop_duel_finish.tui");
     const std::string title = won ? "victory" : "defeat";
     Group& layer = group("layerAni");
-    sprites.playOnce(layer, {.animation = title + "_begin"},
-                     [this, &layer, title] { sprites.playLooping(layer, {.animation = title + "_loop"}); });
+    TuiObject& caption = element(won ? "lblVictory" : "lblDefeat");
+    sprites.playOnce(layer, {.animation = title + "_begin"}, [this, &layer, &caption, title] {
+        sprites.playLooping(layer, {.animation = title + "_loop"});
+        // The word waits for the ribbon that it is written on.
+        caption.alpha = 1;
+    });
     element("lblFailed").isVisible = !won;
     element("lblWon").isVisible = won;
     clickEffect = false;
