@@ -26,6 +26,10 @@ void giveSporeling(const Services& services) {
 
 std::any duel(const Services& services) {
     giveSporeling(services);
+    Bag& bag = services.mgr_game.bag;
+    for (const auto& [id, item] : services.mgr_game.tables.itemsData) {
+        if (item.duel_useable && bag.getItemAmount(id) == 0) bag.addItemToBag(Bag::ANY_SLOT, id, 1);
+    }
     services.mgr_game.set("arena_current", SAMPLE_RIVAL);
     return DuelParams{.arenaId = SAMPLE_RIVAL, .index = SAMPLE_RIVAL};
 }

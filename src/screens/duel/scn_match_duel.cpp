@@ -98,7 +98,7 @@ void DuelScene::abandon() {
 }
 
 void DuelScene::show(Phase phase) {
-    if (phase != Phase::Did) return;
+    if (phase != Phase::Did || !fight) return;
     lifetime.after(OVERLAY_DELAY, [this] {
         // A screen that is opened directly over this one stays.
         if (!scenes.overlay()) scenes.showOverlay("pop_match_duel_goal", fade(200ms), options);
