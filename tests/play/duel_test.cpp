@@ -48,9 +48,17 @@ struct DuelPlay : HubTest {
         return *scene;
     }
 
+    /// Waits for the player's move, and for the darkness of the turn's start to lift, which holds touches
+    /// back. False when the duel has ended.
+    bool awaitTurn() {
+        if (!player.waitForTurn()) return false;
+        wait(200ms);
+        return true;
+    }
+
     /// Plays every turn of the player by touch until the duel ends.
     void fightByHand() {
-        while (player.waitForTurn()) {
+        while (awaitTurn()) {
             player.playFor({"g5", "g4", "g6"});
         }
     }
@@ -73,7 +81,7 @@ TEST_F(DuelPlay, AWinByHandRaisesTheMedalWhichTheArenaCelebratesOnce) {
     EXPECT_FALSE(duel().isAutomatic());
 
     // The clock adds moves to a level board, and does nothing in a duel.
-    ASSERT_TRUE(player.waitForTurn());
+    ASSERT_TRUE(awaitTurn());
     EXPECT_EQ(driver().elements("btnUseItem").size(), 1);
     press("btnUseItem");
     EXPECT_EQ(mgr_game().bag.getItemAmount("bomb_button"), 1);
@@ -111,7 +119,7 @@ TEST_F(DuelPlay, AWinByHandRaisesTheMedalWhichTheArenaCelebratesOnce) {
     press("btnArenaItem");
     ASSERT_TRUE(reaches("pop_match_duel_goal"));
     press("btnOK");
-    ASSERT_TRUE(player.waitForTurn());
+    ASSERT_TRUE(awaitTurn());
     EXPECT_EQ(driver().elements("btnUseItem").size(), 1);
 }
 
@@ -150,7 +158,7 @@ TEST_F(DuelPlay, AMoveThatTakesTooLongOnlyWithers) {
     giveSporeling(FIRST_MUSHROOMS, 50, 10);
     challenge();
     press("btnOK");
-    ASSERT_TRUE(player.waitForTurn());
+    ASSERT_TRUE(awaitTurn());
     const Duel& fight = duel().duel();
     wait(9s);
     EXPECT_EQ(duel().state(), DuelScene::DUELSTATE_PLAYING);
@@ -161,6 +169,37 @@ TEST_F(DuelPlay, AMoveThatTakesTooLongOnlyWithers) {
     EXPECT_EQ(fight.player.hp(), 48);
     EXPECT_EQ(fight.rival.hp(), fight.rival.maxhp);
     EXPECT_FALSE(fight.isPlayersTurn());
+}
+
+TEST_F(DuelPlay, ASwapWithoutALineOnlyWithers) {
+    giveSporeling(FIRST_MUSHROOMS, 75, 10);
+    challenge();
+    press("btnOK");
+    ASSERT_TRUE(awaitTurn());
+    const Duel& fight = duel().duel();
+    player.wasteMove();
+    driver().waitUntil([&] { return !fight.isPlayersTurn(); });
+    EXPECT_EQ(fight.player.hp(), 72);
+    EXPECT_EQ(fight.rival.hp(), fight.rival.maxhp);
+}
+
+TEST_F(DuelPlay, TheArenaShowsTheClimbThroughTheMedal) {
+    giveSporeling(FIRST_MUSHROOMS, 50, 10);
+    setPlace(1, 6);
+    openHub();
+    tapCell(ARENA);
+    ASSERT_EQ(scenes().overlayName(), "pop_arena");
+    EXPECT_EQ(driver().elements("sprCleared").size(), 5);
+    EXPECT_EQ(driver().elements("sprLock").size(), 2);
+    EXPECT_EQ(textOf("lblLevel", 6), "6");
+    // Four to a row: the fifth tile starts the second.
+    EXPECT_EQ(driver().element("lblLevel", 5).localToContent().y,
+              driver().element("lblLevel", 8).localToContent().y);
+    EXPECT_GT(driver().element("lblLevel", 5).localToContent().y,
+              driver().element("lblLevel", 4).localToContent().y);
+    press("btnArenaItem");
+    ASSERT_TRUE(reaches("pop_match_duel_goal"));
+    EXPECT_EQ(textOf("lblGrade"), "Bronze Acorn-6");
 }
 
 TEST_F(DuelPlay, ALostDuelKillsTheSporelingUntilItIsRevived) {
@@ -195,7 +234,7 @@ TEST_F(DuelPlay, RunningFromADuelLosesTheSporeling) {
     setPlace(1, 4);
     challenge();
     press("btnOK");
-    ASSERT_TRUE(player.waitForTurn());
+    ASSERT_TRUE(awaitTurn());
     press("btnQuit");
     press("btnCancel");
     EXPECT_TRUE(player.canMove());
@@ -212,7 +251,7 @@ TEST_F(DuelPlay, AGameClosedDuringADuelKeepsTheSporelingAndItsPlace) {
     setPlace(1, 2);
     challenge();
     press("btnOK");
-    ASSERT_TRUE(player.waitForTurn());
+    ASSERT_TRUE(awaitTurn());
     player.playFor({});
     wait(300ms);
     quit();
