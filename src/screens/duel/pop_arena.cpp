@@ -89,6 +89,7 @@ void ArenaOverlay::upgrade() {
     showMedal(tier);
     growth =
         transitionSP::to(top, {{.time = 200ms, .xScale = GROWN_SCALE, .yScale = GROWN_SCALE}}, [this, tier] {
+            if (!spark) return;
             spark->isVisible = true;
             spark->setAnimation("circle_spark");
             spark->play(1, [this, tier] {
