@@ -200,6 +200,13 @@ TEST_F(DuelPlay, TheArenaShowsTheClimbThroughTheMedal) {
     press("btnArenaItem");
     ASSERT_TRUE(reaches("pop_match_duel_goal"));
     EXPECT_EQ(textOf("lblGrade"), "Bronze Acorn-6");
+
+    setPlace(4, 8);
+    openHub();
+    tapCell(ARENA);
+    EXPECT_EQ(textOf("lblMedal"), "Crystal Crown");
+    EXPECT_FALSE(isShown("lblNextMedal"));
+    EXPECT_EQ(driver().elements("sprCleared").size(), 7);
 }
 
 TEST_F(DuelPlay, ALostDuelKillsTheSporelingUntilItIsRevived) {

@@ -40,7 +40,10 @@ void ArenaOverlay::showMedal(int tier) {
     medal.setScale(MEDAL_SCALE);
     medalIcon = medal;
     label("lblMedal").setText(medalCaption(mgr_lang, tier));
-    label("lblNextMedal").setTextParams(medalCaption(mgr_lang, tier + 1));
+    const std::string next = medalCaption(mgr_lang, tier + 1);
+    label("lblNextMedal").setTextParams(next);
+    // The top medal has none after it.
+    element("lblNextMedal").isVisible = !next.empty();
 }
 
 void ArenaOverlay::updateList(int tier) {
