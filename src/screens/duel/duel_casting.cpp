@@ -19,6 +19,24 @@ constexpr double IDLE_ALPHA = 0.5;
 constexpr double LABEL_RISE = 52;
 constexpr double LABEL_SCALE = 2;
 
+/// A label's colour tells what happened before its words are read.
+Color colourOf(EffectLabel::Kind kind) {
+    using enum EffectLabel::Kind;
+    switch (kind) {
+        case Miss:
+            return {0.62, 0.88, 0.94, 1};
+        case Critical:
+            return {1, 0.79, 0.24, 1};
+        case Raised:
+            return {0.5, 0.84, 0.31, 1};
+        case Lowered:
+            return {0.69, 0.44, 0.88, 1};
+        case Damage:
+            break;
+    }
+    return {1, 0.96, 0.88, 1};
+}
+
 }  // namespace
 
 void DuelScene::stepCasting() {
@@ -141,13 +159,15 @@ void DuelScene::showOutcome(const SpellOutcome& outcome, const SkillRec& skill) 
                 break;
         }
         const TuiObject& anchor = group(each.overSource ? sourceLayer : targetLayer);
-        throwLabel(text, anchor.localToContent({0, -LABEL_RISE}), each.dir);
+        throwLabel(text, colourOf(each.kind), anchor.localToContent({0, -LABEL_RISE}), each.dir);
     }
 }
 
-void DuelScene::throwLabel(const std::string& text, Point at, int dir) {
+void DuelScene::throwLabel(const std::string& text, Color colour, Point at, int dir) {
     TuiObject& label = mgr_tui.load(*this, "ui_duel_label.tui");
-    label.label("lblCaption").setText(text);
+    TuiText& caption = label.label("lblCaption");
+    caption.setText(text);
+    caption.setColor(colour);
     label.moveTo(contentToLocal(at));
     label.alpha = 1;
     const double rise = random.between(10, 30);

@@ -96,7 +96,7 @@ private:
     void closeNamePanel(const SkillRec& skill);
     void brightenCharged();
     void showOutcome(const SpellOutcome& outcome, const SkillRec& skill);
-    void throwLabel(const std::string& text, Point at, int dir);
+    void throwLabel(const std::string& text, Color colour, Point at, int dir);
 
     FighterView& viewOf(const Fighter& fighter) { return fighter.isPlayer ? playerView : rivalView; }
     FighterView& casterView() { return fight->isPlayersTurn() ? playerView : rivalView; }
