@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
 #include "core/cst.h"
 #include "core/sptools_text.h"
 
@@ -27,13 +29,15 @@ SporelingRec fixSporelingRec(const ArenaRec& rival) {
     return {.stats = rival.stats, .mushrooms = rival.mushrooms};
 }
 
-SkillSet skillsOf(const Tables& tables, const IdList& mushrooms) {
-    SkillSet skills;
+TaughtSkills skillsOf(const Table<ItemDefinition>& itemsData, const Table<SkillDefinition>& skillData,
+                      const IdList& mushrooms) {
+    TaughtSkills skills;
     for (const std::string& mushroomId : mushrooms) {
-        const ItemDefinition* mushroom = tables.itemsData.find(mushroomId);
+        const ItemDefinition* mushroom = itemsData.find(mushroomId);
         if (!mushroom) continue;
         for (const std::string& skillId : mushroom->skill) {
-            if (const SkillDefinition* skill = tables.skillData.find(skillId)) skills.emplace(skillId, skill);
+            const SkillDefinition* skill = skillData.find(skillId);
+            if (skill && std::ranges::find(skills, skill) == skills.end()) skills.push_back(skill);
         }
     }
     return skills;
@@ -44,11 +48,10 @@ std::optional<Stat> partnerOf(Stat stat) {
     return partner == cst::EXTRA_PROPERTIES.end() ? std::nullopt : statNamed(partner->second);
 }
 
-int skillBonus(const SkillDefinition& skill, const Stats& stats) {
+double statBonus(const SkillDefinition& skill, const Stats& stats) {
     if (!skill.extra) return 0;
-    const std::optional<Stat> paired = partnerOf(*skill.extra);
-    const double sum = stats[*skill.extra] + (paired ? stats[*paired] : 0);
-    return static_cast<int>(std::floor(sum * cst::ADDITIONAL_RATIO));
+    const std::optional<Stat> partner = partnerOf(*skill.extra);
+    return (stats[*skill.extra] + (partner ? stats[*partner] : 0)) * cst::ADDITIONAL_RATIO;
 }
 
 std::optional<SporelingRec> Sporeling::get() const {

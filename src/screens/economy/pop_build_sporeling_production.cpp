@@ -1,7 +1,7 @@
 #include "screens/economy/pop_build_sporeling_production.h"
 
+#include <algorithm>
 #include <climits>
-#include <ranges>
 
 #include "core/cst.h"
 #include "core/sptools_text.h"
@@ -40,7 +40,8 @@ void SporelingPoolOverlay::create() {
     on("btnSkill", [this] {
         const std::optional<SporelingRec> stored = mgr_game.sporeling.get();
         const IdList mushrooms = stored ? stored->mushrooms : IdList();
-        showSkillManual(widgets, *this, manuals, skillsOf(mgr_game.tables, mushrooms));
+        showSkillManual(widgets, *this, manuals,
+                        skillsOf(mgr_game.tables.itemsData, mgr_game.tables.skillData, mushrooms));
     });
     on("btnAbandon", [this] { abandon(); });
     on("btnRemove", [this] { remove(); });
@@ -99,15 +100,16 @@ void SporelingPoolOverlay::updateSporeling() {
     }
     TuiObject& page = group("layerSporeling");
     showStats(page, hasFigure ? stored->stats : Stats());
-    showSkills(hasFigure ? skillsOf(mgr_game.tables, stored->mushrooms) : SkillSet());
+    const Tables& tables = mgr_game.tables;
+    showSkills(hasFigure ? skillsOf(tables.itemsData, tables.skillData, stored->mushrooms) : TaughtSkills());
     showButtons(hasFigure ? std::optional(stored->alive) : std::nullopt);
 }
 
-void SporelingPoolOverlay::showSkills(const SkillSet& skills) {
+void SporelingPoolOverlay::showSkills(const TaughtSkills& skills) {
     skillIcons.remove();
     skillIcons = group("layerSkillList").add<Group>();
     double left = 0;
-    for (const SkillDefinition* skill : skills | std::views::values) {
+    for (const SkillDefinition* skill : skills) {
         ItemSprite& icon = sprites.newItemSprite(*skillIcons, skill->icon);
         icon.moveTo({left + icon.width() / 2, 0});
         if (skill->match_item) {

@@ -21,7 +21,7 @@ private:
     void chooseMushroom(int slot);
     void updateMushrooms();
     void updateSporeling();
-    void showSkills(const SkillSet& skills);
+    void showSkills(const TaughtSkills& skills);
     void showButtons(std::optional<bool> alive);
     void goCreateSporeling();
     bool payForSporeling(const ResourceAmount& cost);

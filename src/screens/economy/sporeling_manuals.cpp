@@ -1,6 +1,6 @@
 #include "screens/economy/sporeling_manuals.h"
 
-#include <ranges>
+#include <cmath>
 
 #include "platform/display/text.h"
 
@@ -103,12 +103,12 @@ PropertiesManual::PropertiesManual(Display& display, Widgets& widgets) : ManualP
     fill(rows);
 }
 
-SkillManual::SkillManual(Display& display, Widgets& widgets, const SkillSet& skills)
+SkillManual::SkillManual(Display& display, Widgets& widgets, const TaughtSkills& skills)
     : ManualPanel(display, widgets) {
     setTitle(mgr_lang.getString("text.skill_manual"));
     const Stats stats = mgr_game.sporeling.get().value_or(SporelingRec()).stats;
     std::vector<Row> rows;
-    for (const SkillDefinition* skill : skills | std::views::values) {
+    for (const SkillDefinition* skill : skills) {
         rows.push_back(rowOf(*skill, stats));
     }
     fill(rows);
@@ -119,9 +119,10 @@ ManualPanel::Row SkillManual::rowOf(const SkillDefinition& skill, const Stats& s
         return stat ? mgr_lang.getString("text." + statName(*stat)) : std::string();
     };
     const std::optional<Stat> paired = skill.extra ? partnerOf(*skill.extra) : std::nullopt;
-    const std::string text = mgr_lang.getString(
-        "skill." + skill.id + ".desc", nameOf(paired), skill.basal_value, skillBonus(skill, stats),
-        nameOf(skill.match_item), nameOf(skill.extra), skill.match_min);
+    const std::string text =
+        mgr_lang.getString("skill." + skill.id + ".desc", nameOf(paired), skill.basal_value,
+                           static_cast<int>(std::floor(statBonus(skill, stats))), nameOf(skill.match_item),
+                           nameOf(skill.extra), skill.match_min);
     return {.icon = skill.icon,
             .tileIcon = skill.match_item ? "icon_" + statName(*skill.match_item) : "",
             .caption = mgr_lang.getString("skill." + skill.id + ".caption"),
@@ -135,7 +136,7 @@ bool showPropertiesManual(Widgets& widgets, Group& parent, ManualFlags& shown) {
     return true;
 }
 
-bool showSkillManual(Widgets& widgets, Group& parent, ManualFlags& shown, const SkillSet& skills) {
+bool showSkillManual(Widgets& widgets, Group& parent, ManualFlags& shown, const TaughtSkills& skills) {
     if (shown.skills) return false;
     shown.skills = parent.add<SkillManual>(widgets, skills);
     return true;

@@ -35,7 +35,7 @@ public:
 /// Lists the stored sporeling's skills, with the numbers that its stats give them.
 class SkillManual final : public ManualPanel {
 public:
-    SkillManual(Display& display, Widgets& widgets, const SkillSet& skills);
+    SkillManual(Display& display, Widgets& widgets, const TaughtSkills& skills);
 
 private:
     Row rowOf(const SkillDefinition& skill, const Stats& stats) const;
@@ -49,6 +49,6 @@ struct ManualFlags {
 
 /// Open a manual above everything in `parent`; false, opening nothing, while it is open already.
 bool showPropertiesManual(Widgets& widgets, Group& parent, ManualFlags& shown);
-bool showSkillManual(Widgets& widgets, Group& parent, ManualFlags& shown, const SkillSet& skills);
+bool showSkillManual(Widgets& widgets, Group& parent, ManualFlags& shown, const TaughtSkills& skills);
 
 }  // namespace velmora
