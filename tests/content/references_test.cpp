@@ -34,6 +34,8 @@ protected:
             const StateMapCell& look = building.mapcell(state);
             expectRow(tables.mapCellData, look.layer1);
             if (look.layer2 != 0) expectRow(tables.mapCellData, look.layer2);
+            EXPECT_TRUE(look.statelayer.empty() || core.mgr_res.getResString(look.statelayer))
+                << "no layout " << look.statelayer;
         }
     }
 };
