@@ -33,7 +33,7 @@ App::App(Host host, const AppOptions& options)
     if (core.cfg.debugfps) PerformanceOutput::create(engine.display);
     initServices();
     defineScreens();
-    engine.scenes.go("scn_map");
+    engine.scenes.go("scn_splash");
     listenToSystem();
     engine.send(AppEvent::Start);
 }
@@ -66,6 +66,7 @@ void App::defineScreens() {
     addHubScreens(screens);
     addBoardScreens(screens);
     addItemScreens(screens);
+    addShellScreens(screens);
 }
 
 void App::listenToSystem() {

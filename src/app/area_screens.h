@@ -10,5 +10,6 @@ void addBattleScreens(ScreenList& list);
 void addHubScreens(ScreenList& list);
 void addBoardScreens(ScreenList& list);
 void addItemScreens(ScreenList& list);
+void addShellScreens(ScreenList& list);
 
 }  // namespace velmora
