@@ -62,6 +62,8 @@ void SettingsOverlay::chooseLanguage(std::string_view code) {
 void SettingsOverlay::askRestart() {
     confirm(lifetime, mgr_lang.getString("msgbox.restart"), [this] {
         mgr_game.sync.restart();
+        // The choice of language went with the rest, so the device's language speaks again.
+        mgr_lang.init();
         scenes.go("scn_splash", fade(300ms));
     });
 }

@@ -19,7 +19,9 @@ constexpr Millis BREATH = 3000ms;
 
 void MainMenuScene::create() {
     load("scn_mainmenu.tui");
-    stretchOverScreen(element("sprBG"));
+    // Whoever spoke in the game has nothing to say outside it.
+    widgets.pop_talking.close();
+    coverScreen(element("sprBG"));
     label("lblVer").setTextParams(core.cfg.version);
 
     startPulse = transitionSP::to(element("btnStart"),
@@ -40,6 +42,13 @@ void MainMenuScene::create() {
     on("btnTwitter", [this] { openLink(core.cfg.twitterurl); });
     on("btnEmail", [this] { openLink("mailto:" + core.cfg.supportemail); });
     on("btnWechat", [this] { notify(mgr_lang.getString("msgbox.wechat")); });
+}
+
+// Scaled alike both ways, so that the valley keeps its shape on any screen.
+void MainMenuScene::coverScreen(DisplayObject& background) const {
+    if (background.width() <= 0 || background.height() <= 0) return;
+    const Rect visible = display.screen.visibleRect();
+    background.setScale(std::max(visible.width / background.width(), visible.height / background.height()));
 }
 
 void MainMenuScene::addTitle() {

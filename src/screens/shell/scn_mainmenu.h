@@ -22,6 +22,7 @@ public:
 private:
     void create() override;
     void destroy() override;
+    void coverScreen(DisplayObject& background) const;
     void addTitle();
     void openLink(const std::string& url) const;
 

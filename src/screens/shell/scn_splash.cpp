@@ -15,6 +15,8 @@ constexpr Millis SETTLE = 120ms;
 
 void SplashScene::create() {
     load("scn_splash.tui");
+    // Whoever spoke in the game has nothing to say outside it.
+    widgets.pop_talking.close();
     mgr_audio.playSound("logo");
     unfinished = 2;
     // The badge pops first; the name follows it, and then stays a while.
