@@ -6,6 +6,7 @@
 #include "screens/shell/pop_gemshop.h"
 #include "support/hub_test.h"
 #include "support/loopback_server.h"
+#include "support/scripted_phone.h"
 
 namespace velmora {
 namespace {
@@ -154,6 +155,40 @@ TEST_F(Shell, AnItemAdvertWithNoRoomInTheBagIsNotShownAndStartsNoWait) {
     EXPECT_EQ(mgr_game().getString(GemShopOverlay::AD_TIMES), "");
 }
 
+/// The same on a phone, whose store, plug-in and game network answer as the test says.
+struct OnPhone : Shell {
+    explicit OnPhone(DeviceFacts facts = iPhoneFacts()) {
+        options.device = std::move(facts);
+        options.phone = phone.services();
+    }
+    ScriptedPhone phone;
+};
+
+struct OnAndroid : OnPhone {
+    OnAndroid() : OnPhone(androidFacts()) {}
+};
+
+TEST_F(OnPhone, WithoutTheGameNetworkTheRemoteLoginSaysSoAndStaysOnTheTitle) {
+    phone.plugin.gameCenterAvailable = false;
+    logIn("btnGC");
+    ASSERT_TRUE(app().engine.systemUi.alert());
+    EXPECT_EQ(app().engine.systemUi.alert()->title, "GameCenter");
+    driver().answer("OK");
+    settle();
+    EXPECT_EQ(scenes().currentName(), "scn_mainmenu");
+    EXPECT_FALSE(app().ui.mgr_loading.isShown());
+}
+
+TEST_F(OnAndroid, TheRemoteLoginCannotBeChosenButTheGuestOneWorks) {
+    ASSERT_TRUE(reaches("scn_mainmenu"));
+    press("btnStart");
+    EXPECT_FALSE(isEnabled("btnGC"));
+    press("btnGC");
+    EXPECT_EQ(scenes().overlayName(), "pop_login");
+    press("btnGuest");
+    EXPECT_TRUE(reaches("scn_beginning"));
+}
+
 /// The game against a cloud server of its own, over real HTTP.
 struct Cloud : Shell {
     Cloud() { options.app.server = http.address(); }
@@ -215,6 +250,14 @@ TEST_F(Cloud, ProgressTravelsToAnotherDeviceAndAGrantComesOnce) {
     logIn("btnGC");
     ASSERT_TRUE(reaches("scn_map"));
     EXPECT_EQ(mgr_game().getInt("coin"), 4421);
+}
+
+TEST_F(Cloud, ALoginThatHasNothingToAskForPlaysOnTheLocalGame) {
+    app().core.cfg.productid = "";
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    EXPECT_FALSE(app().ui.mgr_loading.isShown());
+    EXPECT_EQ(uploads(), 0);
 }
 
 TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
