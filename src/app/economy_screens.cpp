@@ -7,6 +7,8 @@
 #include "screens/economy/pop_build_detail_productselect.h"
 #include "screens/economy/pop_build_production.h"
 #include "screens/economy/pop_waterupgrade.h"
+#include "screens/economy/scn_appraisal.h"
+#include "screens/economy/scn_goblin_exchange.h"
 #include "screens/economy/scn_match_succ.h"
 #include "screens/economy/scn_research.h"
 
@@ -15,6 +17,9 @@ namespace velmora {
 namespace {
 
 constexpr CellPos FIRST_LORRY{4, 6};
+/// The appraiser's second quest, and the goblin's swap that can be made again and again.
+constexpr int SECOND_APPRAISAL = 17;
+constexpr int GOBLIN_SWAP = 14;
 
 /// Puts the building on the land, with what its next level costs.
 BuildingOverlayParams readyToUpgrade(const Services& services, CellPos cell, const std::string& buildId) {
@@ -63,6 +68,29 @@ std::any wonBoard(const Services& services) {
     return board;
 }
 
+/// The NPC at the step that offers this quest, and what the step hands to its screen.
+TradeParams questAt(const Services& services, int stepId) {
+    const NpcStep& step = services.mgr_game.tables.npcData.at(stepId);
+    services.mgr_game.set("npc_" + step.npc, stepId);
+    return {QuestData::parse(QuestData::describe(step))};
+}
+
+std::any mysteryCaps(const Services& services) {
+    TradeParams params = questAt(services, SECOND_APPRAISAL);
+    topUp(services.mgr_game, params.questData._request.front(), 2);
+    return params;
+}
+
+/// All but two of the goblin's list, so that both kinds of mark show.
+std::any mostOfTheGoblinsList(const Services& services) {
+    TradeParams params = questAt(services, GOBLIN_SWAP);
+    const IdList& request = params.questData._request;
+    for (std::size_t index = 0; index < request.size(); ++index) {
+        if (index != 3 && index + 1 != request.size()) topUp(services.mgr_game, request[index], 1);
+    }
+    return params;
+}
+
 }  // namespace
 
 void addEconomyScreens(ScreenList& list) {
@@ -73,6 +101,8 @@ void addEconomyScreens(ScreenList& list) {
     list.overlay<WaterUpgradeOverlay>("pop_waterupgrade", "scn_map", coinsForWater);
     list.scene<MatchSuccessScene>("scn_match_succ", wonBoard);
     list.scene<ResearchScene>("scn_research");
+    list.scene<AppraisalScene>("scn_appraisal", mysteryCaps);
+    list.scene<GoblinExchangeScene>("scn_goblin_exchange", mostOfTheGoblinsList);
 }
 
 }  // namespace velmora

@@ -68,9 +68,7 @@ std::function<void()> afterTalk(const CommandCall& call, const std::string& npc,
         };
     }
     if (!step.quest) return {};
-    const std::string quest = fmt::format("{}|portrait:{}|next_step:{}|npc:{}", step.skip_condition,
-                                          step.portrait, step.next_step, npc);
-    return call.labelForLater(2, {{"quest", quest}});
+    return call.labelForLater(2, {{"quest", QuestData::describe(step)}});
 }
 
 void setupNpc(const CommandCall& call) {

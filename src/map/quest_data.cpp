@@ -1,5 +1,7 @@
 #include "map/quest_data.h"
 
+#include <fmt/format.h>
+
 #include "core/sptools_text.h"
 
 namespace velmora {
@@ -12,6 +14,11 @@ QuestData QuestData::parse(std::string_view text) {
             .next_step = pairs["next_step"].toInt(),
             .npc = pairs["npc"].text(),
             .pairs = pairs};
+}
+
+std::string QuestData::describe(const NpcStep& step) {
+    return fmt::format("{}|portrait:{}|next_step:{}|npc:{}", step.skip_condition, step.portrait,
+                       step.next_step, step.npc);
 }
 
 }  // namespace velmora

@@ -8,6 +8,8 @@ namespace velmora {
 struct QuestData {
     /// Reads a pipe table such as "_request:acorn#feather|_response:clock|npc:goblin".
     static QuestData parse(std::string_view text);
+    /// The text that a quest step of the NPC table hands to its trade screen.
+    static std::string describe(const NpcStep& step);
 
     IdList _request;   ///< The appraiser asks for one item only.
     IdList _response;  ///< What may be given for it.

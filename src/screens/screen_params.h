@@ -7,6 +7,7 @@
 #include "core/pipe_table.h"
 #include "game/cell_pos.h"
 #include "game/map_item.h"
+#include "map/quest_data.h"
 
 // The records that screens of different folders hand to each other. A board's screens pass on its `MatchRec`.
 namespace velmora {
@@ -42,7 +43,7 @@ struct MuseumParams {
 
 /// For the scenes in which an NPC trades.
 struct TradeParams {
-    PipeTable questData;
+    QuestData questData;
 };
 
 }  // namespace velmora

@@ -170,15 +170,20 @@ TEST_F(GameEngineTest, ABulletNeedsItsOwnerAtTheEndOfItsDelay) {
 }
 
 TEST_F(GameEngineTest, ASweepHitsEachMonsterOnceAndAMissileOnlyTheFirst) {
-    for (const auto& [bullet, victims] : {std::pair{"slash", 2}, {"dart", 1}}) {
+    for (const auto& [bullet, victims] : {std::pair{"slash", 3}, {"dart", 1}}) {
         begin("boss");
         reportDistance(2);
-        const auto slimes = ge->livingMonsters();
-        slimes[0]->x = slimes[1]->x = 500;
-        engine.random.seed(1);  // With this one, neither dodges.
+        wait(100ms);  // The boss comes a moment after the slimes.
+        const auto monsters = ge->livingMonsters();
+        ASSERT_EQ(monsters.size(), 3);
+        for (BattleMonster* monster : monsters) {
+            monster->x = 500;
+        }
         ge->addBullet({.owner = ge->player, .position = {440, 0}, .bulletId = bullet, .damage = 1});
         wait(500ms);
-        EXPECT_EQ(2 * slimes[0]->abilities().hp - slimes[0]->hp() - slimes[1]->hp(), victims) << bullet;
+        const auto wounded = std::ranges::count_if(
+            monsters, [](const BattleMonster* monster) { return monster->hp() < monster->abilities().hp; });
+        EXPECT_EQ(wounded, victims) << bullet;
     }
 }
 

@@ -58,14 +58,17 @@ TEST_F(CloudSyncTest, TheCloudsGrantsGoBackUpAndOnlyAReadCopyChangesThem) {
     EXPECT_TRUE(runSync());
     EXPECT_EQ(uploads.back()["remote_update"], "gem:5|");
 
-    for (const WebResponse& answer :
-         {WebResponse{.status = 404}, WebResponse{.status = 200, .body = "{junk"}}) {
-        // The copy of the last upload, with the older grant, still lies in the temporary folder.
-        settings.set("remote_update", answer.status);
-        downloadAnswer = answer;
-        EXPECT_TRUE(runSync());
-        EXPECT_EQ(uploads.back()["remote_update"], answer.status);
-    }
+    // The copy of the last upload, with the older grant, still lies in the temporary folder.
+    settings.set("remote_update", 404);
+    downloadAnswer = {.status = 404};
+    EXPECT_TRUE(runSync());
+    EXPECT_EQ(uploads.back()["remote_update"], 404);
+
+    // A copy that does not decode may be a good one, damaged on its way: it is not overwritten.
+    const size_t sent = uploads.size();
+    downloadAnswer = {.status = 200, .body = "{junk"};
+    EXPECT_FALSE(runSync());
+    EXPECT_EQ(uploads.size(), sent);
 
     downloadAnswer = copyOf({{"coin", 1}});
     EXPECT_TRUE(runSync());

@@ -307,7 +307,7 @@ TEST_F(HubPlay, TheMuseumTheArenaAndTheGoblinOpenTheirScreens) {
     openHub();
     tapCell(GOBLIN);
     hearOut();
-    EXPECT_EQ(paramsOf<TradeParams>(scenes().current()).questData["npc"], Value("goblin"));
+    EXPECT_EQ(paramsOf<TradeParams>(scenes().current()).questData.npc, "goblin");
 }
 
 TEST_F(HubPlay, AnItemGoesIntoTheBagWhichOpensOverTheLand) {
@@ -358,14 +358,25 @@ TEST(HubWithoutALand, IgnoresItsButtons) {
     const ScratchFolder data;
     std::ostringstream console;
     Driver driver({.data = data.path(), .console = &console});
-    driver.app.mgr_game.set("map", "atlantis");
+    // No dungeon has been made.
+    driver.app.mgr_game.set("map", std::string(MapFile::DUNGEON));
     driver.app.screens.open("scn_map");
     driver.wait(1s);
     driver.tap("btnWater");
     driver.tap("btnMoveLeft");
     Services(driver.app.widgets).refreshHub();
     EXPECT_EQ(driver.app.mgr_game.getInt("sum_water"), 0);
-    EXPECT_THAT(driver.app.engine.missing.all(), testing::Contains("map: atlantis"));
+    EXPECT_THAT(driver.app.engine.missing.all(), testing::Contains("map: $dungeon"));
+}
+
+TEST_F(HubPlay, ASaveThatNamesNoLandOpensTheHomeLand) {
+    mgr_game().set("map", "atlantis");
+    scenes().go("scn_map");
+    settle();
+    ASSERT_NE(hub().map(), nullptr);
+    EXPECT_EQ(hub().map()->mapName, "mushroom_land");
+    EXPECT_EQ(mgr_game().getString("map"), "mushroom_land");
+    EXPECT_TRUE(hearOut());
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ struct LevelBoard : PlayTest {
         for (const char* name : {"scn_match_succ", "scn_match_sporeling_succ"}) {
             scenes().define(name, [this](Group& parent) -> Scene& { return parent.add<ResultSpy>(result); });
         }
+        // The guide greets a new player on the hub, and would talk over the boards.
+        hearOut();
         setTutorialsSeen(true);
     }
 

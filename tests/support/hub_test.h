@@ -32,15 +32,6 @@ protected:
         settle();
     }
 
-    /// Reads the open dialogue to its end. False when nobody is talking.
-    bool hearOut() {
-        const bool talking = app().widgets.pop_talking.isShowing();
-        while (app().widgets.pop_talking.isShowing())
-            driver().tap("btnContinue");
-        settle();
-        return talking;
-    }
-
     /// The stored building of a cell of the current land; one without an id on an empty cell.
     MapItemRecord buildingAt(CellPos cell) {
         return mgr_game().buildings.getMapSettings(mgr_game().getString("map"))[cellKey(cell)];

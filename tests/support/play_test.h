@@ -51,6 +51,15 @@ protected:
         settle();
     }
 
+    /// Reads the open dialogue to its end. False when nobody is talking.
+    bool hearOut() {
+        const bool talking = app().widgets.pop_talking.isShowing();
+        while (app().widgets.pop_talking.isShowing())
+            driver().tap("btnContinue");
+        settle();
+        return talking;
+    }
+
     bool isShown(std::string_view id) { return !driver().elements(id).empty(); }
     bool isEnabled(std::string_view id, std::optional<int> number = {}) {
         return driver().element(id, number).describe().enabled;

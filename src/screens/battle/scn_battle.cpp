@@ -75,9 +75,8 @@ void BattleScene::update() {
     health.setProgress(std::ceil(ge->player->hp()), std::ceil(ge->player->abilities().hp));
     label("lblCoin").setTextParams(summary.summary_coins);
     label("lblSoul").setTextParams(summary.summary_souls);
-    element("btnPause").isVisible = stage == Stage::Fighting;
-
     if (stage == Stage::Fighting && ge->player->isDead()) lose();
+    element("btnPause").isVisible = stage == Stage::Fighting;
     // The last coins count too.
     if (stage == Stage::Won && ge->coinList.empty()) {
         stage = Stage::Leaving;

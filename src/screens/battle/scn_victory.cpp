@@ -74,7 +74,10 @@ void VictoryScene::offer(ItemRecord item) {
     reward = std::move(item);
     Group& layer = group("layerItem");
     sprites.playLooping(layer, {.animation = "ray"}).setScale(RAY_SCALE);
-    newItemIcon(widgets, layer, ItemIconOptions::of(reward))->centreOn();
+    ItemIconOptions icon = ItemIconOptions::of(reward);
+    // The icon lies over the claim button, so a touch on it claims too.
+    icon.onClick = [this](ItemIcon& /*icon*/) { claim(); };
+    newItemIcon(widgets, layer, std::move(icon))->centreOn();
     layer.alpha = 0;
     label("lblItem").setText(mgr_game.getItemCaption(reward.itemId));
     setLoot(Loot::Offered);

@@ -1,6 +1,7 @@
 #include "screens/economy/scn_match_succ.h"
 
 #include "core/cst.h"
+#include "screens/economy/reward_exit.h"
 #include "widgets/pop_bag.h"
 #include "widgets/rewards.h"
 
@@ -12,10 +13,6 @@ namespace {
 constexpr double LONE_GOAL_X = -30;
 constexpr double GIFT_SCALE = 1.2;
 constexpr double HOP_HEIGHT = 60;
-// What a frame does to the reward as it goes.
-constexpr double ABANDON_STEP = 0.01;
-constexpr double CLAIM_STEP = 0.03;
-constexpr Point CLAIM_SLIDE{0.8, 1.05};
 
 }  // namespace
 
@@ -103,14 +100,7 @@ void MatchSuccessScene::enter(Gift state) {
 
 void MatchSuccessScene::fadeReward() {
     if (gift != Gift::Claimed && gift != Gift::Abandoned) return;
-    TuiObject& layer = element("layerItem");
-    if (layer.alpha <= 0) return;
-
-    const bool claimed = gift == Gift::Claimed;
-    layer.alpha = std::max(0.0, layer.alpha - (claimed ? CLAIM_STEP : ABANDON_STEP));
-    layer.setScale(layer.xScale + (claimed ? -CLAIM_STEP : ABANDON_STEP));
-    // The layout puts the layer's parent where this slide ends at the bag.
-    if (claimed) layer.moveTo({layer.x * CLAIM_SLIDE.x, layer.y * CLAIM_SLIDE.y});
+    stepRewardExit(element("layerItem"), gift == Gift::Claimed ? RewardExit::Claimed : RewardExit::Abandoned);
 }
 
 }  // namespace velmora

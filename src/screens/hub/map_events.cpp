@@ -38,11 +38,11 @@ void MapScene::onRemoveParticle(CellPos cell) {
 }
 
 void MapScene::onShowAppraisal(const QuestData& questData) {
-    scenes.go("scn_appraisal", fade(300ms), TradeParams{questData.pairs});
+    scenes.go("scn_appraisal", fade(300ms), TradeParams{questData});
 }
 
 void MapScene::onShowGoblinExchange(const QuestData& questData) {
-    scenes.go("scn_goblin_exchange", fade(300ms), TradeParams{questData.pairs});
+    scenes.go("scn_goblin_exchange", fade(300ms), TradeParams{questData});
 }
 
 void MapScene::onShowArena() {

@@ -46,7 +46,7 @@ MapScene::Land::Land(Controls& screen, MapObject& map)
 void MapScene::create() {
     mgr_audio.playMusic("loop1");
     load("scn_map.tui");
-    MapObject* shown = MapObject::create(group("layerMap"), widgets, mgr_game.getString("map"), *this);
+    MapObject* shown = MapObject::create(group("layerMap"), widgets, landToShow(), *this);
     showBackdrop(shown);
     if (!shown) return;
 
@@ -64,6 +64,16 @@ void MapScene::create() {
     }
     update();
     updateHud();
+}
+
+std::string MapScene::landToShow() {
+    const std::string stored = mgr_game.getString("map");
+    if (stored == MapFile::DUNGEON || std::ranges::find(cst::MAP_LIST, stored) != cst::MAP_LIST.end())
+        return stored;
+    // Only a damaged save names another land, and it would leave the player on an empty hub for good.
+    core.log.error({"No such land", stored});
+    mgr_game.set("map", cst::MAP_LIST.front());
+    return cst::MAP_LIST.front();
 }
 
 void MapScene::showBackdrop(const MapObject* shown) {

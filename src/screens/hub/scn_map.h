@@ -47,6 +47,8 @@ private:
     void destroy() override;
     bool onTUIEvent(const TuiEvent& event) override;
 
+    /// The stored land, or the first when the save names none of them.
+    std::string landToShow();
     void showBackdrop(const MapObject* shown);
     void enterLand();
     void bindPad();
