@@ -161,6 +161,9 @@ struct OnPhone : Shell {
         options.device = std::move(facts);
         options.phone = phone.services();
     }
+    // The game uses the phone until it has gone.
+    ~OnPhone() override { quit(); }
+
     ScriptedPhone phone;
 };
 
