@@ -14,6 +14,7 @@ namespace {
 constexpr double LIST_INSET = 10;
 constexpr double ROW_HEIGHT = 100;
 constexpr std::string_view GEM = "gem";
+constexpr double PACK_NAME_DROP = 10;
 
 using ProductList = CustomList<std::string>;
 
@@ -84,7 +85,10 @@ void GemShopOverlay::fillRow(TuiObject& row, const std::string& key) {
         row.element("layerBuy").isVisible = !item->isFree();
         row.element("layerWatchAD").isVisible = item->isFree();
         row.label("lblPrice").setText(item->price);
-        row.label("lblName").setText(mgr_lang.getString("usditems." + key + ".name"));
+        TuiText& name = row.label("lblName");
+        name.setText(mgr_lang.getString("usditems." + key + ".name"));
+        // A pack has no second line under its name, which then takes the middle of the row.
+        if (!item->isFree()) name.placeAt({name.x, name.y + PACK_NAME_DROP});
     }
     // Until an advert has been watched on it, a row does not count down.
     row.element("layerCD").isVisible = false;
