@@ -100,6 +100,8 @@ TEST_F(Shell, AStartedOverGameIsNewAndShowsTheFilmAgain) {
     logIn("btnGuest");
     arrive(/*skip=*/true);
     mgr_game().set("coin", 5000);
+    putBuilding(Services(app().widgets), HOME_PLOT, "lorry_1");
+    mgr_game().bag.addItemToBag(Bag::ANY_SLOT, "golden_key", 1);
     openOnHub("btnSettings", "pop_settings");
     press("btnRestart");
     press("btnCancel");
@@ -112,6 +114,8 @@ TEST_F(Shell, AStartedOverGameIsNewAndShowsTheFilmAgain) {
     arrive(/*skip=*/true);
     EXPECT_EQ(mgr_game().getInt("coin"), 100);
     EXPECT_TRUE(mgr_game().getBool("beginning_shown"));
+    EXPECT_EQ(buildingAt(HOME_PLOT).buildId, "");
+    EXPECT_EQ(mgr_game().bag.getItemAmount("golden_key"), 0);
 }
 
 TEST_F(Shell, APackIsBoughtAndEachAdvertGivesOneGemAMinute) {
