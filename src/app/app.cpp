@@ -4,6 +4,7 @@
 #include "core/build_settings.h"
 #include "core/config.h"
 #include "core/fps.h"
+#include "screens/economy/pop_suspend.h"
 
 namespace velmora {
 
@@ -66,6 +67,7 @@ void App::defineScreens() {
     addHubScreens(screens);
     addBoardScreens(screens);
     addItemScreens(screens);
+    addBonusScreens(screens);
     addShellScreens(screens);
 }
 
@@ -77,14 +79,9 @@ void App::listenToSystem() {
 
 void App::onAppEvent(AppEvent event) {
     if (event == AppEvent::Start || event == AppEvent::Resume) engine.host.device.badgeNumber = 0;
-    if (event == AppEvent::Suspend) noteAbsence();
+    if (event == AppEvent::Suspend) OfflineEarnings::noteAbsence(mgr_game, engine.host.wallClock.now());
     if (event == AppEvent::Suspend || event == AppEvent::Exit) mgr_game.sync.upload();
-}
-
-// Offline earnings run from the first absence that the player has not claimed.
-void App::noteAbsence() {
-    constexpr std::string_view SINCE = "last_suspend_time";
-    if (mgr_game.getInt(SINCE) <= 0) mgr_game.set(SINCE, engine.host.wallClock.now());
+    if (event == AppEvent::Resume) OfflineEarningsPanel::offer(widgets);
 }
 
 }  // namespace velmora

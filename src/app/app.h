@@ -39,7 +39,6 @@ private:
     void defineScreens();
     void listenToSystem();
     void onAppEvent(AppEvent event);
-    void noteAbsence();
 
     BuiltinTransport transport;
 };

@@ -10,6 +10,7 @@ void addBattleScreens(ScreenList& list);
 void addHubScreens(ScreenList& list);
 void addBoardScreens(ScreenList& list);
 void addItemScreens(ScreenList& list);
+void addBonusScreens(ScreenList& list);
 void addShellScreens(ScreenList& list);
 
 }  // namespace velmora

@@ -241,7 +241,7 @@ struct NpcStep {
 
 /// The gift of one day.
 struct DailyBonusReward {
-    enum class Style { Gem, Coin, Item };
+    enum class Style { Gem, Coin, Item, Other };  ///< A gift of another style cannot be claimed.
 
     Style style = Style::Coin;
     Amount amount = 0;

@@ -272,7 +272,7 @@ ArenaRec readRival(int position, const Json& row) {
 
 DailyBonusReward readDailyBonus(int /*day*/, const Json& row) {
     using enum DailyBonusReward::Style;
-    return {.style = choose(text(row, "style"), {{"gem", Gem}, {"coin", Coin}}, Item),
+    return {.style = choose(text(row, "style"), {{"gem", Gem}, {"coin", Coin}, {"item", Item}}, Other),
             .amount = amount(row, "amount"),
             .item_id = text(row, "item_id"),
             .icon = text(row, "icon")};

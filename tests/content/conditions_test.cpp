@@ -163,8 +163,21 @@ TEST_F(ConditionsTest, ARivalsLevelIsItsNumberWithinItsMedal) {
     }
 }
 
-TEST_F(ConditionsTest, DailyRewardsComeInWholeWeeks) {
+TEST_F(ConditionsTest, DailyRewardsComeInWholeWeeksOfKnownStyles) {
     EXPECT_EQ(tables.dailyBonusData.size() % 7, 0);
+    for (const auto& [day, gift] : tables.dailyBonusData) {
+        EXPECT_NE(gift.style, DailyBonusReward::Style::Other) << day;
+        EXPECT_GT(gift.amount, 0) << day;
+    }
+}
+
+TEST_F(ConditionsTest, EveryGoblinHutHasItsSixEarnings) {
+    for (const auto& [id, building] : tables.buildingData) {
+        if (building.base != "goblinhut") continue;
+        for (const char* earning : {"mushrooms", "coins", "gems", "mushroomsmax", "coinsmax", "gemsmax"}) {
+            EXPECT_TRUE(building.build_effect.find(earning)) << id << ' ' << earning;
+        }
+    }
 }
 
 }  // namespace

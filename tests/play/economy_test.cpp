@@ -24,6 +24,7 @@ struct Economy : HubTest {
 };
 
 TEST_F(Economy, ALorryIsBuiltSentOffByAWonBoardAndBringsCoins) {
+    giftsUsedUp();
     mgr_game().set("mushroom", 20);
     openHub();
     press("btnBuild");

@@ -68,6 +68,7 @@ struct HubPlay : HubTest {
 };
 
 TEST_F(HubPlay, ANewPlayerTendsBothLandsAndFindsEverythingAgain) {
+    giftsUsedUp();
     scenes().go("scn_map");
     settle();
     EXPECT_TRUE(hearOut());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sample_buildings.h"
+#include "game/daily_bonus.h"
 #include "map/obj_map.h"
 #include "screens/hub/scn_map.h"
 #include "support/play_test.h"
@@ -35,6 +36,12 @@ protected:
     /// The stored building of a cell of the current land; one without an id on an empty cell.
     MapItemRecord buildingAt(CellPos cell) {
         return mgr_game().buildings.getMapSettings(mgr_game().getString("map"))[cellKey(cell)];
+    }
+
+    /// A player who has had every daily gift, for a scenario about something else.
+    void giftsUsedUp() {
+        const int beyond = mgr_game().tables.dailyBonusData.size() + 1;
+        mgr_game().set(DailyBonus::PROPERTY, DailyBonusRecord{.day = beyond}.text());
     }
 
     /// Lets time pass with the game open, and the hub notice it.

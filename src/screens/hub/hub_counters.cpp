@@ -1,7 +1,5 @@
 #include "screens/hub/hub_counters.h"
 
-#include "core/sptools_text.h"
-
 namespace velmora {
 
 namespace {
@@ -30,52 +28,25 @@ const Currency* currencyOf(std::string_view style) {
     return found == std::end(CURRENCIES) ? nullptr : found;
 }
 
-std::string grouped(Amount amount) {
-    return sptools::formatNumber(static_cast<double>(amount));
-}
-
 }  // namespace
 
 HubCounters::HubCounters(Controls& screen, std::string land)
-    : screen(screen),
-      mgr_game(screen.mgr_game),
-      land(std::move(land)),
-      stores{storeOf("mushroom", "layerMushroom", "lblMushroom"),
-             storeOf("rare_mushroom", "layerRareMushroom", "lblRareMushroom")} {}
-
-HubCounters::Store HubCounters::storeOf(std::string property, std::string_view layerId,
-                                        std::string_view labelId) {
-    TuiObject& layer = screen.group(layerId);
-    return {std::move(property), layer, layer.label(labelId), ProgressBar(layer.group("layerProgress"))};
-}
+    : screen(screen), mgr_game(screen.mgr_game), land(std::move(land)), pills(*screen.layout) {}
 
 void HubCounters::updateHud() {
-    screen.label("lblCoin").setText("$" + grouped(mgr_game.getInt("coin")));
-    updateGems();
-    for (Store& store : stores) {
-        updateStore(store);
-    }
+    if (const Amount gems = mgr_game.getInt("gem"); gems < 0) mgr_game.set("gem", -gems);
+    pills.show(CounterValues::read(mgr_game));
+    placeGemShop();
     updateBuildCount();
 }
 
-void HubCounters::updateGems() {
-    if (const Amount gems = mgr_game.getInt("gem"); gems < 0) mgr_game.set("gem", -gems);
+void HubCounters::placeGemShop() {
     TuiText& amount = screen.label("lblGem");
-    amount.setText(grouped(mgr_game.getInt("gem")));
-
     TuiButton& shop = screen.button("btnGemShop");
     shop.placeAt({GEM_SHOP_OFFSET + amount.x + GEM_SHOP_SPACING * amount.getTextWidth(), shop.orgY});
     // The pill ends under the button.
     TuiObject& pill = screen.element("sprGemPill");
     pill.setSize(pill.contentToLocal(shop.localToContent()).x, pill.tui_content_height);
-}
-
-void HubCounters::updateStore(Store& store) {
-    store.layer.isVisible = mgr_game.getInt("sum_" + store.property + "_total") > 0;
-    const Amount limit = mgr_game.getInt(store.property + "_max");
-    const Amount held = std::min(mgr_game.getInt(store.property), limit);
-    store.bar.setProgress(static_cast<double>(held), static_cast<double>(limit));
-    store.amount.setText(grouped(held) + "/" + grouped(limit));
 }
 
 void HubCounters::updateBuildCount() {

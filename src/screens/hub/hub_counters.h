@@ -2,7 +2,7 @@
 
 #include "map/map_host.h"
 #include "widgets/controls.h"
-#include "widgets/ui_progressbar.h"
+#include "widgets/counter_pills.h"
 
 namespace velmora {
 
@@ -21,23 +21,13 @@ public:
     void pay(const BuildCost& cost, Point cellOnScreen);
 
 private:
-    /// A counter with a limit. It stays hidden until the player has found the first of its kind.
-    struct Store {
-        std::string property;
-        TuiObject& layer;
-        TuiText& amount;
-        ProgressBar bar;
-    };
-
     /// Where a kind of goods is kept on the screen, and what it looks like in flight.
     struct Target {
         Point position;
         std::string icon;
     };
 
-    Store storeOf(std::string property, std::string_view layerId, std::string_view labelId);
-    void updateGems();
-    void updateStore(Store& store);
+    void placeGemShop();
     void updateBuildCount();
     Target targetOf(const std::string& style);
     void fly(const std::string& icon, Point from, Point to, Amount count);
@@ -45,7 +35,7 @@ private:
     Controls& screen;
     GameManager& mgr_game;
     std::string land;
-    std::array<Store, 2> stores;
+    CounterPills pills;
 };
 
 }  // namespace velmora

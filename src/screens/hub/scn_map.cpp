@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "map/obj_map.h"
+#include "screens/economy/pop_dailybonus.h"
+#include "screens/economy/pop_suspend.h"
 #include "screens/won_run.h"
 #include "widgets/pop_bag.h"
 
@@ -57,13 +59,28 @@ void MapScene::create() {
     te.addTask(lifetime, {.name = "scn_map_enterframe",
                           .spendTime = UPDATE_PERIOD,
                           .loop = TaskSpec::FOREVER,
-                          .onEnded = [this] { update(); }});
+                          .onEnded = [this] {
+                              update();
+                              offerGift();
+                          }});
     if (core.TEST_MODE) {
         mgr_game.add("coin", TEST_MODE_COINS);
         mgr_game.add("gem", TEST_MODE_GEMS);
     }
     update();
     updateHud();
+    // The earnings are offered last, so that they lie above the gift when both are due.
+    offerGift();
+    OfflineEarningsPanel::offer(widgets);
+}
+
+// Once a visit, as soon as the server's clock is known, which may be a moment after the hub opens, and
+// never over the earnings.
+void MapScene::offerGift() {
+    if (giftOffered || DailyBonus(mgr_game, mgr_settings).serverTime() <= 0) return;
+    if (OfflineEarningsPanel::isOpen(widgets)) return;
+    giftOffered = true;
+    DailyBonusPanel::offer(widgets);
 }
 
 std::string MapScene::landToShow() {

@@ -56,6 +56,7 @@ private:
     void search();
     bool pan(const TouchEvent& touch);
     void update();
+    void offerGift();
 
     // What the map tells its host; in map_events.cpp.
     void onSelected(CellPos cell, const MapItemRecord* mapRec) override;
@@ -71,6 +72,7 @@ private:
 
     std::optional<Land> land;
     Point panStart;
+    bool giftOffered = false;
 };
 
 }  // namespace velmora
