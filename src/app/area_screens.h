@@ -11,6 +11,7 @@ void addHubScreens(ScreenList& list);
 void addBoardScreens(ScreenList& list);
 void addItemScreens(ScreenList& list);
 void addBonusScreens(ScreenList& list);
+void addDuelScreens(ScreenList& list);
 void addShellScreens(ScreenList& list);
 
 }  // namespace velmora
