@@ -65,8 +65,8 @@ public:
     /// Writes the copy that an upload sends.
     bool saveToTemp();
     /// Adopts a downloaded copy that has been saved more often, and takes its `remote_update` either way.
-    /// Saves nothing.
-    void loadFromTemp();
+    /// Saves nothing. False, and no change, when there is no copy that decodes.
+    bool loadFromTemp();
     /// Deletes the temporary copy and gives it, when there was one that decodes.
     std::optional<Json> takeTemp();
     /// Whether a cloud copy is another device's, and has been saved more often than this document.
