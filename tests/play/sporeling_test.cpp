@@ -12,6 +12,8 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr const char* POOL = "spawningpool_1";
+constexpr CellPos ARENA{6, 2};
+const IdList FIRST_MUSHROOMS{"mushroom_1_1", "mushroom_1_2", "mushroom_1_3"};
 
 struct Pool : HubTest {
     /// Taps the pool on the home land, in the state given.
@@ -200,6 +202,51 @@ TEST_F(Pool, ThePoolsBoardEndsInASporelingThatOutlastsAClosedGame) {
               "def:3|luck:2|mushrooms:mushroom_1_1#no_such_mushroom#mushroom_1_3|alive:true|mood:80");
     EXPECT_EQ(mgr_game().getInt("sum_sporeling"), 1);
     openHub();
+    EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_PRODUCING);
+}
+
+TEST_F(Pool, ASporelingThatRanFromADuelLeavesAPoolToClearAndFillAgain) {
+    PipeTable stats;
+    stats.set("hp", 50);
+    mgr_game().sporeling.create(stats, FIRST_MUSHROOMS);
+    for (const std::string& mushroom : FIRST_MUSHROOMS) {
+        mgr_game().bag.addItemToBag(Bag::ANY_SLOT, mushroom, 1);
+    }
+    mgr_game().set("coin", 200);
+    openHubWith(HOME_PLOT, POOL, MAPCELLSTATE_PRODUCED);
+    tapCell(ARENA);
+    press("btnArenaItem");
+    ASSERT_TRUE(reaches("pop_match_duel_goal"));
+    press("btnOK");
+    BoardPlayer player(driver());
+    ASSERT_TRUE(player.waitForTurn());
+    wait(200ms);  // The darkness of the turn's start holds touches back.
+    press("btnQuit");
+    press("btnOk");
+    ASSERT_TRUE(reaches("scn_map"));
+    hearOut();
+    EXPECT_EQ(mgr_game().getString("sporeling"), "");
+
+    tapCell(HOME_PLOT);
+    EXPECT_TRUE(isShown("lblEmpty"));
+    press("btnRemove");
+    EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_IDLE);
+    tapCell(HOME_PLOT);
+    ASSERT_EQ(scenes().overlayName(), "pop_build_sporeling_production");
+    for (int slot = 1; slot <= 3; ++slot) {
+        pick(slot, slot);
+    }
+    press("btnCreateSporeling");
+    ASSERT_TRUE(reaches("pop_match_collection_goal"));
+    player.start();
+    player.playForGoals();  // A collection board has none, and is played to its last move.
+    ASSERT_TRUE(reaches("scn_match_sporeling_succ"))
+        << scenes().currentName() << " " << scenes().overlayName();
+    press("btnOK");
+    ASSERT_TRUE(reaches("scn_map"));
+    const SporelingRec sporeling = mgr_game().sporeling.get().value();
+    EXPECT_TRUE(sporeling.alive);
+    EXPECT_EQ(sporeling.mushrooms, FIRST_MUSHROOMS);
     EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_PRODUCING);
 }
 
