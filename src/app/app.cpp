@@ -68,6 +68,7 @@ void App::defineScreens() {
     addBoardScreens(screens);
     addItemScreens(screens);
     addBonusScreens(screens);
+    addDuelScreens(screens);
 }
 
 void App::listenToSystem() {

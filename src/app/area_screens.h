@@ -11,5 +11,6 @@ void addHubScreens(ScreenList& list);
 void addBoardScreens(ScreenList& list);
 void addItemScreens(ScreenList& list);
 void addBonusScreens(ScreenList& list);
+void addDuelScreens(ScreenList& list);
 
 }  // namespace velmora

@@ -6,10 +6,13 @@
 #include "screens/economy/pop_build_detail.h"
 #include "screens/economy/pop_build_detail_productselect.h"
 #include "screens/economy/pop_build_production.h"
+#include "screens/economy/pop_museum.h"
 #include "screens/economy/pop_waterupgrade.h"
+#include "screens/economy/scn_achievement.h"
 #include "screens/economy/scn_appraisal.h"
 #include "screens/economy/scn_goblin_exchange.h"
 #include "screens/economy/scn_match_succ.h"
+#include "screens/economy/scn_museum.h"
 #include "screens/economy/scn_research.h"
 
 namespace velmora {
@@ -68,6 +71,22 @@ std::any wonBoard(const Services& services) {
     return board;
 }
 
+/// Some achievements done, one of them paid, and others on the way.
+std::any achievementsUnderWay(const Services& services) {
+    services.mgr_game.set("achievement", "wild_1:10|build_1:3|build_2:4|water_1:20|");
+    services.mgr_game.achievements.initAchievement();
+    services.mgr_game.set("achievement_reward", "wild_1:1|");
+    return {};
+}
+
+/// A museum with three halls, of which the highest has a mushroom on show and one to give.
+std::any museumWithAGift(const Services& services) {
+    topUp(services.mgr_game, "mushroom_3_1", 1);
+    topUp(services.mgr_game, "mushroom_3_2", 1);
+    services.mgr_game.set("museum", "mushroom_3_2:1|");
+    return MuseumParams{3};
+}
+
 /// The NPC at the step that offers this quest, and what the step hands to its screen.
 TradeParams questAt(const Services& services, int stepId) {
     const NpcStep& step = services.mgr_game.tables.npcData.at(stepId);
@@ -101,6 +120,9 @@ void addEconomyScreens(ScreenList& list) {
     list.overlay<WaterUpgradeOverlay>("pop_waterupgrade", "scn_map", coinsForWater);
     list.scene<MatchSuccessScene>("scn_match_succ", wonBoard);
     list.scene<ResearchScene>("scn_research");
+    list.scene<AchievementScene>("scn_achievement", achievementsUnderWay);
+    list.overlay<MuseumOverlay>("pop_museum", "scn_map", museumWithAGift);
+    list.scene<MuseumScene>("scn_museum", museumWithAGift);
     list.scene<AppraisalScene>("scn_appraisal", mysteryCaps);
     list.scene<GoblinExchangeScene>("scn_goblin_exchange", mostOfTheGoblinsList);
 }

@@ -8,6 +8,11 @@ namespace velmora::rewards {
 /// Puts the item into the bag and announces it. False, with nothing said or changed, when there is no room.
 bool give(const Services& services, const std::string& itemId, Amount amount = 1);
 
+/// Hands over every piece of a reward in one save, and announces each: a property such as "gem" grows, an
+/// item goes into the bag. False, with the bag-full message and nothing changed, when the items do not all
+/// fit.
+bool giveAll(const Services& services, const AmountList& goods);
+
 /// Says that the bag is full.
 void tellBagFull(const Services& services);
 
