@@ -287,5 +287,21 @@ TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
     EXPECT_EQ(*readFile(copyFile()), copy);
 }
 
+TEST_F(Cloud, AnUnreadableCopyIsLeftWholeAndThePlayerPlaysOnTheLocalGame) {
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    quit();
+    replaceFile(copyFile(), "not a settings document");
+
+    moveToAnotherFolder();
+    const int sent = uploads();
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
+    EXPECT_EQ(uploads(), sent);
+    EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    EXPECT_EQ(*readFile(copyFile()), "not a settings document");
+}
+
 }  // namespace
 }  // namespace velmora
