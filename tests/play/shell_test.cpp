@@ -233,6 +233,16 @@ struct Cloud : Shell {
         quit();
         options.data = otherDevice.path();
     }
+    /// Logs in on another device, which finds nothing to take from the cloud and sends nothing there.
+    void playLocallyOnAnotherDevice() {
+        moveToAnotherFolder();
+        const int sent = uploads();
+        logIn("btnGC");
+        arrive(/*skip=*/true);
+        EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
+        EXPECT_EQ(uploads(), sent);
+        EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    }
     ScratchFolder otherDevice;
 };
 
@@ -275,14 +285,8 @@ TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
     quit();
     const std::string copy = *readFile(copyFile());
 
-    moveToAnotherFolder();
     failing = true;
-    const int sent = uploads();
-    logIn("btnGC");
-    arrive(/*skip=*/true);
-    EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
-    EXPECT_EQ(uploads(), sent);
-    EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    playLocallyOnAnotherDevice();
     failing = false;
     EXPECT_EQ(*readFile(copyFile()), copy);
 }
@@ -293,13 +297,7 @@ TEST_F(Cloud, AnUnreadableCopyIsLeftWholeAndThePlayerPlaysOnTheLocalGame) {
     quit();
     replaceFile(copyFile(), "not a settings document");
 
-    moveToAnotherFolder();
-    const int sent = uploads();
-    logIn("btnGC");
-    arrive(/*skip=*/true);
-    EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
-    EXPECT_EQ(uploads(), sent);
-    EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    playLocallyOnAnotherDevice();
     EXPECT_EQ(*readFile(copyFile()), "not a settings document");
 }
 
