@@ -144,6 +144,19 @@ TEST_F(Shell, APackIsBoughtAndEachAdvertGivesOneGemAMinute) {
     EXPECT_TRUE(isEnabled("btnWatch", 1));
 }
 
+TEST_F(Shell, RestoredPacksShowOnTheHubsCounter) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    const Amount gems = mgr_game().getInt("gem");
+    openOnHub("btnSettings", "pop_settings");
+    press("btnRestore");
+    driver().answer("YES");
+    settle();
+    ASSERT_GT(mgr_game().getInt("gem"), gems);
+    press("btnOk");
+    EXPECT_EQ(textOf("lblGem"), sptools::formatNumber(static_cast<double>(mgr_game().getInt("gem"))));
+}
+
 TEST_F(Shell, AnItemAdvertWithNoRoomInTheBagIsNotShownAndStartsNoWait) {
     logIn("btnGuest");
     arrive(/*skip=*/true);
