@@ -89,6 +89,14 @@ TEST_F(DailyGifts, ASecondTapWhileItFadesPaysNothingMore) {
     EXPECT_EQ(stored().day, 2);
 }
 
+TEST_F(DailyGifts, AGiftAlreadyOpenOnTheHubIsNotOfferedASecondTime) {
+    open("pop_dailybonus");
+    wait(1s);
+    EXPECT_EQ(driver().elements("layerDay1").size(), 1U);
+    press("btnClaim");
+    EXPECT_FALSE(giftShown());
+}
+
 TEST_F(DailyGifts, AnItemWaitsWhileTheBagIsFullAndTheBagCanBeOpenedThere) {
     placeALorry();
     mgr_game().set(DailyBonus::PROPERTY, DailyBonusRecord{.lasttime = 1, .day = 2}.text());

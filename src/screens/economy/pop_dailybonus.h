@@ -10,6 +10,9 @@ class DailyBonusPanel final : public Panel {
 public:
     /// Opens the panel on the stage when a gift is due, and otherwise does nothing.
     static DailyBonusPanel* offer(Widgets& widgets);
+    static bool isOpen(Widgets& widgets) {
+        return findOn<DailyBonusPanel>(widgets.core.engine.display.stage());
+    }
 
     DailyBonusPanel(Display& display, Widgets& widgets, int today);
 

@@ -12,18 +12,11 @@ constexpr Millis EARNINGS_FADE_TIME = 100ms;
 
 OfflineEarningsPanel* OfflineEarningsPanel::offer(Widgets& widgets) {
     Group& stage = widgets.core.engine.display.stage();
-    if (find(stage) || widgets.core.engine.scenes.currentName() != "scn_map") return nullptr;
+    if (findOn<OfflineEarningsPanel>(stage) || widgets.core.engine.scenes.currentName() != "scn_map")
+        return nullptr;
     const auto owed = OfflineEarnings::owed(widgets.mgr_game, widgets.core.engine.host.wallClock.now());
     if (!owed) return nullptr;
     return &stage.add<OfflineEarningsPanel>(widgets, *owed);
-}
-
-OfflineEarningsPanel* OfflineEarningsPanel::find(Group& stage) {
-    for (DisplayObject* child : stage.children()) {
-        auto* panel = dynamic_cast<OfflineEarningsPanel*>(child);
-        if (panel && !panel->isRemoved()) return panel;
-    }
-    return nullptr;
 }
 
 OfflineEarningsPanel::OfflineEarningsPanel(Display& display, Widgets& widgets, OfflineEarnings earnings)

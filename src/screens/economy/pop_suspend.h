@@ -13,7 +13,9 @@ public:
     /// Opens the panel on the stage when something is owed, the hub is the current scene and no such panel
     /// is open. The hub counts as current while it is being made.
     static OfflineEarningsPanel* offer(Widgets& widgets);
-    static bool isOpen(Widgets& widgets) { return find(widgets.core.engine.display.stage()); }
+    static bool isOpen(Widgets& widgets) {
+        return findOn<OfflineEarningsPanel>(widgets.core.engine.display.stage());
+    }
 
     OfflineEarningsPanel(Display& display, Widgets& widgets, OfflineEarnings earnings);
 
@@ -29,8 +31,6 @@ private:
         std::string_view label;
         Amount amount;
     };
-
-    static OfflineEarningsPanel* find(Group& stage);
 
     void showRows();
     void claim();

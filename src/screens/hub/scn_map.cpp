@@ -80,7 +80,8 @@ void MapScene::offerGift() {
     if (giftOffered || DailyBonus(mgr_game, mgr_settings).serverTime() <= 0) return;
     if (OfflineEarningsPanel::isOpen(widgets)) return;
     giftOffered = true;
-    DailyBonusPanel::offer(widgets);
+    // A gift that lies open already, as one opened before the server's clock came, is not shown twice.
+    if (!DailyBonusPanel::isOpen(widgets)) DailyBonusPanel::offer(widgets);
 }
 
 std::string MapScene::landToShow() {
