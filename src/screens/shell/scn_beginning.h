@@ -26,7 +26,7 @@ private:
 
     void drawAct(Millis elapsed, Millis duration);
     void nextAct();
-    /// The picture of a layer as the spec wants it, or null.
+    /// The picture of a layer as `spec` describes it, or null.
     DisplayObject* getFilmLayer(const std::string& name, const std::optional<FilmLayerSpec>& spec);
     void leave();
 
