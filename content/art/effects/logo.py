@@ -16,6 +16,8 @@ LETTERS = (
     "M145-35V-6Q145 0 149 0M145-18C145-41 115-41 115-18C115 6 145 6 145-18",
 )
 MUSHROOM_X = 50
+ICON_SIZE = 128  # Units, which the bake doubles into pixels.
+ICON_SCALE = 1.15  # The badge, 110 units across, with a little margin inside the icon.
 LATIN_GLINTS = ((-143, -38), (88, -14), (-54, -40), (146, -12))
 CHINESE_GLINTS = ((-116, -44), (34, -14), (-30, 2), (114, -40))
 
@@ -117,3 +119,5 @@ def declare(art):
     common.animation("title_en", lambda t: [latin, *stamp.glints(LATIN_GLINTS, t)], 36, ticks=2.5)
     art.image("logo_icon", badge(), (110, 110))
     art.image("logo_text", place(word(), y=18.5, scale=0.66), (220, 56))
+    # The desktop's icon for the installed game, at 256 pixels a side; the game itself never shows it.
+    art.image("velmora", place(badge(), scale=ICON_SCALE), (ICON_SIZE, ICON_SIZE), folder="icons")

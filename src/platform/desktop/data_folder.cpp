@@ -9,6 +9,8 @@ namespace velmora {
 namespace {
 
 constexpr const char* FOLDER_NAME = "velmora";
+// Where `cmake --install` puts the baked resources, from the program's folder (see cmake/install.cmake).
+constexpr const char* INSTALLED_RESOURCES = "../share/velmora";
 
 Path xdgFolder(const char* variable, const char* belowHome) {
     const char* chosen = std::getenv(variable);
@@ -28,11 +30,13 @@ Directories playerDirectories(const std::optional<Path>& data, const Path& resou
 }  // namespace
 
 Path findResources() {
-    Path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    if (!std::filesystem::is_directory(folder / "res")) {
-        throw std::runtime_error("the game's resources are not at " + (folder / "res").string());
+    const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const Path candidates[] = {program, (program / INSTALLED_RESOURCES).lexically_normal()};
+    for (const Path& folder : candidates) {
+        if (std::filesystem::is_directory(folder / "res")) return folder;
     }
-    return folder;
+    throw std::runtime_error("the game's resources are neither at " + (candidates[0] / "res").string() +
+                             " nor at " + (candidates[1] / "res").string());
 }
 
 DataFolder::DataFolder(const std::optional<Path>& data, const Path& resources)

@@ -4,7 +4,8 @@
 
 namespace velmora {
 
-/// The folder that holds the baked "res", which lies beside the program. Throws when it is not there.
+/// The folder that holds the baked "res": beside the program in a build, or share/velmora of the prefix that
+/// it was installed to. Throws when it is in neither.
 Path findResources();
 
 /// The player's files, which only one copy of the game may use at a time.
