@@ -34,7 +34,7 @@ App::App(Host host, const AppOptions& options)
     if (core.cfg.debugfps) PerformanceOutput::create(engine.display);
     initServices();
     defineScreens();
-    engine.scenes.go("scn_map");
+    engine.scenes.go("scn_splash");
     listenToSystem();
     engine.send(AppEvent::Start);
 }
@@ -69,6 +69,7 @@ void App::defineScreens() {
     addItemScreens(screens);
     addBonusScreens(screens);
     addDuelScreens(screens);
+    addShellScreens(screens);
 }
 
 void App::listenToSystem() {

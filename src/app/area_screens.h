@@ -12,5 +12,6 @@ void addBoardScreens(ScreenList& list);
 void addItemScreens(ScreenList& list);
 void addBonusScreens(ScreenList& list);
 void addDuelScreens(ScreenList& list);
+void addShellScreens(ScreenList& list);
 
 }  // namespace velmora

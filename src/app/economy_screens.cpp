@@ -6,11 +6,13 @@
 #include "screens/economy/pop_build_detail.h"
 #include "screens/economy/pop_build_detail_productselect.h"
 #include "screens/economy/pop_build_production.h"
+#include "screens/economy/pop_build_sporeling_production.h"
 #include "screens/economy/pop_museum.h"
 #include "screens/economy/pop_waterupgrade.h"
 #include "screens/economy/scn_achievement.h"
 #include "screens/economy/scn_appraisal.h"
 #include "screens/economy/scn_goblin_exchange.h"
+#include "screens/economy/scn_match_sporeling_succ.h"
 #include "screens/economy/scn_match_succ.h"
 #include "screens/economy/scn_museum.h"
 #include "screens/economy/scn_research.h"
@@ -60,14 +62,56 @@ std::any coinsForWater(const Services& services) {
     return {};
 }
 
-/// The lorry's last board, which has two goals.
-std::any wonBoard(const Services& services) {
-    putBuilding(services, FIRST_LORRY, "lorry_1");
-    const ProductionDefinition& production = services.mgr_game.tables.productionData.at("deliver_1");
+/// The last board of the building's first production, played out.
+MatchRec lastBoard(const Services& services, CellPos cell, const std::string& buildId) {
+    putBuilding(services, cell, buildId);
+    const ProductionDefinition& production = *services.mgr_game.tables.productionOf(buildId, 1);
     MatchRec board = services.mgr_game.getMatchRec(production.match_game.back()).value();
     board.productionId = production.id;
-    board.x = FIRST_LORRY.x;
-    board.y = FIRST_LORRY.y;
+    board.x = cell.x;
+    board.y = cell.y;
+    return board;
+}
+
+/// The lorry's last board, which has two goals.
+std::any wonBoard(const Services& services) {
+    return lastBoard(services, FIRST_LORRY, "lorry_1");
+}
+
+/// Three of the first mushrooms, which the first pool takes.
+const IdList SAMPLE_MUSHROOMS{"mushroom_1_2", "mushroom_1_4", "mushroom_1_6"};
+
+/// A sporeling made of the sample mushrooms, as a board may leave it.
+void storeSporeling(const Services& services) {
+    Sporeling& sporeling = services.mgr_game.sporeling;
+    if (sporeling.get()) return;
+    PipeTable stats = sporeling.sumProperties(SAMPLE_MUSHROOMS);
+    for (const Stat stat : TILE_STATS) {
+        stats.set(statName(stat), stats[statName(stat)].toNumber() + 5);
+    }
+    sporeling.create(stats, SAMPLE_MUSHROOMS);
+}
+
+/// An idle pool with mushrooms and coins for it; once a sporeling is stored, the pool that holds it.
+std::any spawningPool(const Services& services) {
+    if (services.mgr_game.sporeling.get()) {
+        return putBuilding(services, HOME_PLOT, "spawningpool_1", MAPCELLSTATE_PRODUCED);
+    }
+    for (const std::string& mushroom : SAMPLE_MUSHROOMS) {
+        topUp(services.mgr_game, mushroom, 2);
+    }
+    topUp(services.mgr_game, "mushroom_2_1", 1);
+    topUp(services.mgr_game, "coin", 200);
+    return putBuilding(services, HOME_PLOT, "spawningpool_1");
+}
+
+/// The pool's board, with what the mushrooms and the tiles gave.
+std::any grownSporeling(const Services& services) {
+    MatchRec board = lastBoard(services, HOME_PLOT, "spawningpool_1");
+    board.mushrooms = SAMPLE_MUSHROOMS;
+    board.properties = services.mgr_game.sporeling.sumProperties(SAMPLE_MUSHROOMS);
+    board.properties.set("str", board.properties["str"].toNumber() + 9);
+    board.properties.set("ord", 6);
     return board;
 }
 
@@ -118,7 +162,18 @@ void addEconomyScreens(ScreenList& list) {
     list.overlay<ProductionOverlay>("pop_build_production", "scn_map", loadedLorry);
     list.overlay<ProductSelectOverlay>("pop_build_detail_productselect", "scn_map", automat);
     list.overlay<WaterUpgradeOverlay>("pop_waterupgrade", "scn_map", coinsForWater);
+    list.overlay<SporelingPoolOverlay>("pop_build_sporeling_production", "scn_map", spawningPool);
+    list.panel("pop_properties_manual", "scn_map", [](const Services& services) {
+        services.scenes.current()->add<PropertiesManual>(services.widgets);
+    });
+    list.panel("pop_skill_manual", "scn_map", [](const Services& services) {
+        storeSporeling(services);
+        const Tables& tables = services.mgr_game.tables;
+        services.scenes.current()->add<SkillManual>(
+            services.widgets, skillsOf(tables.itemsData, tables.skillData, SAMPLE_MUSHROOMS));
+    });
     list.scene<MatchSuccessScene>("scn_match_succ", wonBoard);
+    list.scene<SporelingSuccessScene>("scn_match_sporeling_succ", grownSporeling);
     list.scene<ResearchScene>("scn_research");
     list.scene<AchievementScene>("scn_achievement", achievementsUnderWay);
     list.overlay<MuseumOverlay>("pop_museum", "scn_map", museumWithAGift);

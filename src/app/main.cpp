@@ -18,10 +18,11 @@ struct Arguments {
     std::optional<std::string> data;
     std::string screen = "720x1280";
     std::optional<std::string> open;
+    std::string server;
 };
 
 void play(const Arguments& arguments) {
-    const AppOptions options{.screenPixels = parseScreenSize(arguments.screen)};
+    const AppOptions options{.screenPixels = parseScreenSize(arguments.screen), .server = arguments.server};
     DesktopServices services(arguments.data, findResources());
     Window window(std::string(config::APP_NAME), config::screenFor(options.screenPixels));
     const auto soundCard = openSoundCard();
@@ -47,6 +48,8 @@ int main(int argc, char** argv) try {
         .add_option("--open", arguments.open,
                     "Start on this screen; it may add sample progress, so use --data")
         ->type_name("SCENE");
+    command.add_option("--server", arguments.server, "A cloud server in place of the built-in one")
+        ->type_name("URL");
     command.set_version_flag("--version", fmt::format("Velmora {}", velmora::build_settings::VERSION));
     CLI11_PARSE(command, argc, argv);
 

@@ -22,10 +22,10 @@ public:
                          [this, name](std::any params) { services.scenes.go(name, {}, std::move(params)); }};
     }
 
-    /// `over` is the scene that the overlay belongs on.
-    template <std::derived_from<Overlay> Kind>
-    void overlay(const std::string& name, const std::string& over, Sample sample = {}) {
-        define<Kind>(name);
+    /// `over` is the scene that the overlay belongs on. `kept` is as for a scene.
+    template <std::derived_from<Overlay> Kind, typename... Kept>
+    void overlay(const std::string& name, const std::string& over, Sample sample = {}, Kept... kept) {
+        define<Kind>(name, kept...);
         entries[name] = {over, std::move(sample), [this, name](std::any params) {
                              services.scenes.showOverlay(name, {}, std::move(params));
                          }};

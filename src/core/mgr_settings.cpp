@@ -180,11 +180,12 @@ bool SettingsManager::saveToTemp() {
     return false;
 }
 
-void SettingsManager::loadFromTemp() {
+bool SettingsManager::loadFromTemp() {
     const auto remote = takeTemp();
-    if (!remote) return;
+    if (!remote) return false;
     if (getInt(SAVE_COUNT) < json::number(*remote, SAVE_COUNT)) *document = *remote;
     setJson(REMOTE_UPDATE, json::field(*remote, REMOTE_UPDATE), Save::Later);
+    return true;
 }
 
 std::optional<Json> SettingsManager::takeTemp() {

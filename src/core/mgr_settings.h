@@ -67,8 +67,8 @@ public:
     /// Writes the copy that an upload sends.
     bool saveToTemp();
     /// Adopts a downloaded copy that has been saved more often, and takes its `remote_update` either way.
-    /// Saves nothing.
-    void loadFromTemp();
+    /// Saves nothing. False, and no change, when there is no copy that decodes.
+    bool loadFromTemp();
     /// Deletes the temporary copy and gives it, when there was one that decodes and whose save counter is a
     /// count.
     std::optional<Json> takeTemp();

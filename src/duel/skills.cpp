@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/cst.h"
 #include "platform/random.h"
 
 namespace velmora {
@@ -21,16 +20,6 @@ constexpr int ORDER_OF_WITHER = 2;
 
 bool rolls(Random& random, int chance) {
     return random.between(1, 100) <= chance;
-}
-
-bool has(const SkillSet& skills, std::string_view id) {
-    return std::ranges::find(skills, id, &SkillRec::id) != skills.end();
-}
-
-/// The stat that adds to a damage skill along with its own.
-std::optional<Stat> companionOf(Stat extra) {
-    const auto found = cst::EXTRA_PROPERTIES.find(statName(extra));
-    return found == cst::EXTRA_PROPERTIES.end() ? std::nullopt : statNamed(found->second);
 }
 
 void applyDamage(Fighter& source, Fighter& target, const SkillRec& rec, const CastingRules& rules,
@@ -65,15 +54,8 @@ void applyDamage(Fighter& source, Fighter& target, const SkillRec& rec, const Ca
 SkillSet allocateSkill(const Table<ItemDefinition>& itemsData, const Table<SkillDefinition>& skillData,
                        const IdList& mushrooms) {
     SkillSet skills;
-    for (const std::string& mushroomId : mushrooms) {
-        const ItemDefinition* mushroom = itemsData.find(mushroomId);
-        if (!mushroom) continue;
-        for (const std::string& skillId : mushroom->skill) {
-            const SkillDefinition* skill = skillData.find(skillId);
-            if (skill && skillId != SkillDefinition::WITHER && !has(skills, skillId)) {
-                skills.push_back({.skill = *skill});
-            }
-        }
+    for (const SkillDefinition* skill : skillsOf(itemsData, skillData, mushrooms)) {
+        if (skill->id != SkillDefinition::WITHER) skills.push_back({.skill = *skill});
     }
     if (const SkillDefinition* wither = skillData.find(SkillDefinition::WITHER)) {
         skills.push_back({.skill = *wither, .order = ORDER_OF_WITHER});
@@ -123,11 +105,7 @@ SkillRec* getCurrentSpell(SkillSet& skills, const Fighter& one, const Fighter& o
 }
 
 double baseDamage(const Fighter& source, const SkillRec& rec) {
-    double damage = rec.skill.basal_value * rec.count;
-    if (!rec.skill.extra) return damage;
-    const std::optional<Stat> companion = companionOf(*rec.skill.extra);
-    const double pair = companion ? source.stats[*companion] : 0;
-    return damage + (source.stats[*rec.skill.extra] + pair) * cst::ADDITIONAL_RATIO;
+    return rec.skill.basal_value * rec.count + statBonus(rec.skill, source.stats);
 }
 
 int afterDefence(double damage, const std::string& style, const Fighter& target) {

@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+
+#include "core/cst.h"
 #include "core/sptools_text.h"
 
 namespace velmora {
@@ -24,6 +27,31 @@ SporelingRec fixSporelingRec(const PipeTable& record) {
 
 SporelingRec fixSporelingRec(const ArenaRec& rival) {
     return {.stats = rival.stats, .mushrooms = rival.mushrooms};
+}
+
+TaughtSkills skillsOf(const Table<ItemDefinition>& itemsData, const Table<SkillDefinition>& skillData,
+                      const IdList& mushrooms) {
+    TaughtSkills skills;
+    for (const std::string& mushroomId : mushrooms) {
+        const ItemDefinition* mushroom = itemsData.find(mushroomId);
+        if (!mushroom) continue;
+        for (const std::string& skillId : mushroom->skill) {
+            const SkillDefinition* skill = skillData.find(skillId);
+            if (skill && std::ranges::find(skills, skill) == skills.end()) skills.push_back(skill);
+        }
+    }
+    return skills;
+}
+
+std::optional<Stat> partnerOf(Stat stat) {
+    const auto partner = cst::EXTRA_PROPERTIES.find(statName(stat));
+    return partner == cst::EXTRA_PROPERTIES.end() ? std::nullopt : statNamed(partner->second);
+}
+
+double statBonus(const SkillDefinition& skill, const Stats& stats) {
+    if (!skill.extra) return 0;
+    const std::optional<Stat> partner = partnerOf(*skill.extra);
+    return (stats[*skill.extra] + (partner ? stats[*partner] : 0)) * cst::ADDITIONAL_RATIO;
 }
 
 std::optional<SporelingRec> Sporeling::get() const {

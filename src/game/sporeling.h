@@ -18,6 +18,18 @@ struct SporelingRec {
 SporelingRec fixSporelingRec(const PipeTable& record);
 SporelingRec fixSporelingRec(const ArenaRec& rival);
 
+/// The skills that a sporeling's mushrooms teach it, each once, in the order of the mushrooms.
+using TaughtSkills = std::vector<const SkillDefinition*>;
+
+/// Unknown mushrooms, and skills without a row, teach nothing.
+TaughtSkills skillsOf(const Table<ItemDefinition>& itemsData, const Table<SkillDefinition>& skillData,
+                      const IdList& mushrooms);
+/// The stat that strengthens a skill together with `stat`; it may be `stat` itself.
+std::optional<Stat> partnerOf(Stat stat);
+/// What a skill gains from its fighter's stats: a fifth of the stat that it names and of that stat's partner.
+/// A stat that is its own partner counts twice.
+double statBonus(const SkillDefinition& skill, const Stats& stats);
+
 /// The one sporeling that the player may own.
 class Sporeling {
 public:

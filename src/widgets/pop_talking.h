@@ -25,6 +25,8 @@ public:
     /// False, doing nothing, while one is open. The panel outlasts `owner`, but `onFinished` does not.
     bool show(const Lifetime& owner, TalkOptions options);
     bool isShowing() const { return static_cast<bool>(panel); }
+    /// Ends the conversation unheard, without `onFinished`.
+    void close() { panel.remove(); }
 
 private:
     Widgets& widgets;

@@ -43,8 +43,7 @@ TuiObject* RecipeViewer::onItemCreate(ListView& list, int index, const RecipeDef
 }
 
 void RecipeViewer::addPicture(Group& layer, const std::string& itemId, double left, double scale) {
-    const ItemDefinition* item = mgr_game.tables.itemsData.find(itemId);
-    ItemSprite& picture = sprites.newItemSprite(layer, item ? item->icon : ItemSprite::UNKNOWN);
+    ItemSprite& picture = sprites.newItemPicture(layer, itemId);
     picture.x = left;
     picture.setScale(scale);
 }

@@ -75,6 +75,11 @@ MapCellLayer& Sprites::newMapCellLayer(Group& parent, int cellId, Terrain terrai
     return layer;
 }
 
+ItemSprite& Sprites::newItemPicture(Group& parent, std::string_view itemId) const {
+    const ItemDefinition* item = tables.itemsData.find(itemId);
+    return newItemSprite(parent, item ? item->icon : ItemSprite::UNKNOWN);
+}
+
 DisplayObject& Sprites::getPotrait(Group& parent, int npcId) const {
     const NpcStep* npc = tables.npcData.find(npcId);
     if (npc && !npc->potrait_icon.empty()) return newItemSprite(parent, npc->potrait_icon);

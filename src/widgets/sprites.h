@@ -41,6 +41,8 @@ public:
 
     /// `mask` is an image file below "res/".
     ItemSprite& newItemSprite(Group& parent, std::string_view frame, std::string_view mask = "") const;
+    /// The icon of an item, or the unknown mark for an id that the tables lack.
+    ItemSprite& newItemPicture(Group& parent, std::string_view itemId) const;
     /// An idle sprite on the data of that file.
     ASprite& newASprite(Group& parent, std::string_view file);
     /// An animation of the common data that repeats until it is removed.

@@ -102,9 +102,16 @@ TEST_F(AssetsTest, EveryMushroomBringsAllPartsOfASporeling) {
     }
 }
 
-TEST_F(AssetsTest, EverySoundAndParticleTypeLoads) {
+TEST_F(AssetsTest, EveryTuneSoundAndParticleTypeLoads) {
     for (const auto& [id, row] : tables.audioData)
         widgets.effects.audio(id);
+    // Those that the screens ask for by name, besides the rows of the audio table.
+    for (const char* music : {"loop1", "loop2", "loop3", "loop4", "loop6", "map"})
+        EXPECT_TRUE(core.mgr_res.loadStream(fmt::format("audio/m_{}.mp3", music))) << music;
+    for (const char* sound :
+         {"aurora", "buildfinished", "burst", "click", "collect", "defeat", "error", "explode", "failed",
+          "heal", "hit_2", "jump", "logo", "pop", "skillready", "victory", "win"})
+        EXPECT_TRUE(core.mgr_res.loadSound(fmt::format("audio/s_{}.mp3", sound))) << sound;
     for (const char* type : {"click_eff", "flame_spark", "greenfog", "spore_drift", "firefly"}) {
         ui.aparticle.newEmitter(type, 0, 0);
     }

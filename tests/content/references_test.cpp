@@ -2,6 +2,7 @@
 
 #include "content_fixture.h"
 #include "core/cst.h"
+#include "map/event_table.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +34,8 @@ protected:
             const StateMapCell& look = building.mapcell(state);
             expectRow(tables.mapCellData, look.layer1);
             if (look.layer2 != 0) expectRow(tables.mapCellData, look.layer2);
+            EXPECT_TRUE(look.statelayer.empty() || core.mgr_res.getResString(look.statelayer))
+                << "no layout " << look.statelayer;
         }
     }
 };
@@ -120,6 +123,23 @@ TEST_F(ReferencesTest, OfANewGame) {
         expectRows(tables.basePropertiesData, IdList{land + "_task", land + "_resource_plan"});
         for (const auto& [key, record] : mgr_game.buildings.getMapSettings(land)) {
             expectRow(tables.buildingData, record.buildId);
+        }
+    }
+}
+
+TEST_F(ReferencesTest, OfTheLandsCells) {
+    ScriptFaults faults(core);
+    EventTable events(core.mgr_res, faults);
+    for (const std::string& land : cst::MAP_LIST) {
+        const MapFile map = mgr_game.loadMap(land).value();
+        for (std::size_t index = 0; index < map.cells.size(); ++index) {
+            SCOPED_TRACE(fmt::format("{} cell {}", land, index + 1));
+            const MapDataCell& cell = map.cells[index];
+            expectRow(tables.mapCellData, cell.terrain);
+            for (const int layer : cell.layers) {
+                if (layer != 0) expectRow(tables.mapCellData, layer);
+            }
+            EXPECT_TRUE(cell.event == 0 || events.loadEventScript(cell.event)) << "event " << cell.event;
         }
     }
 }

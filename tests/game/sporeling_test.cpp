@@ -35,5 +35,38 @@ TEST(SporelingTest, ADamagedRecordTakesTheDefaults) {
     EXPECT_EQ(std::tie(fighter.alive, fighter.mood), std::tuple(true, 100));
 }
 
+TEST(SporelingTest, ItsMushroomsTeachEachKnownSkillOnceInTheirOrder) {
+    TestGame rig(Fixtures{
+        {"dat/items.jsn", R"({"a": {"skill": "bash|dart"}, "b": {"skill": "dart|nothing"}, "c": {}})"},
+        {"dat/skill.jsn", R"({"bash": {"id": "bash"}, "dart": {"id": "dart"}})"}});
+    const Tables& tables = rig.mgr_game.tables;
+    const auto skills = [&tables](const IdList& mushrooms) {
+        IdList ids;
+        for (const SkillDefinition* skill : skillsOf(tables.itemsData, tables.skillData, mushrooms)) {
+            ids.push_back(skill->id);
+        }
+        return ids;
+    };
+    EXPECT_THAT(skills({"b", "a", "unknown", "c", "a"}), testing::ElementsAre("dart", "bash"));
+    EXPECT_THAT(skills({}), testing::IsEmpty());
+}
+
+TEST(SporelingTest, ASkillGainsAFifthOfItsStatAndItsPartner) {
+    struct Case {
+        std::optional<Stat> extra;
+        std::string_view record;
+        double bonus;
+    };
+    for (const Case& each : std::vector<Case>{{Stat::Str, "str:7|chs:3", 2},
+                                              {Stat::Ord, "ord:12", 4.8},
+                                              {Stat::Int, "ord:9", 1.8},
+                                              {Stat::Hp, "hp:14", 5.6},
+                                              {Stat::Def, "def:4|chs:9", 0.8},
+                                              {std::nullopt, "str:50", 0}}) {
+        const Stats stats = fixSporelingRec(tinyutils::parseTable(each.record)).stats;
+        EXPECT_DOUBLE_EQ(statBonus({.extra = each.extra}, stats), each.bonus) << each.record;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

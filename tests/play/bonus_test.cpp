@@ -14,7 +14,7 @@ struct DailyGifts : HubTest {
     void comeBackTomorrow() {
         const Epoch now = driver().clock.now();
         quit(std::chrono::seconds(tinyutils::fixDayTime(now) + DailyBonus::DAY + 3600 - now));
-        ASSERT_TRUE(reaches("scn_map"));
+        ASSERT_TRUE(enterAsGuest());
         hearOut();
         // The gift waits for the server's clock, which comes a moment after the start.
         wait(1s);
@@ -125,7 +125,7 @@ struct GoblinEarnings : HubTest {
 TEST_F(GoblinEarnings, AnotherStartPaysWhatTheHutEarnedAndKeepsItThroughAClosedFlight) {
     openHubWithHut();
     quit(45min);
-    ASSERT_TRUE(reaches("scn_map"));
+    ASSERT_TRUE(enterAsGuest());
     ASSERT_TRUE(isShown("btnClaim"));
     EXPECT_EQ(textOf("lblMushrooms"), "21 mushrooms");
     EXPECT_EQ(textOf("lblCoins"), "134 coins");
@@ -139,7 +139,7 @@ TEST_F(GoblinEarnings, AnotherStartPaysWhatTheHutEarnedAndKeepsItThroughAClosedF
     EXPECT_EQ(textOf("lblCoin"), "$100");  // The counters wait for the icons.
     quit(10s);
 
-    ASSERT_TRUE(reaches("scn_map"));
+    ASSERT_TRUE(enterAsGuest());
     settle();
     EXPECT_FALSE(isShown("btnClaim"));
     EXPECT_EQ(amountOf("coin"), 234);

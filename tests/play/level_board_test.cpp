@@ -31,7 +31,8 @@ struct LevelBoard : PlayTest {
         for (const char* name : {"scn_match_succ", "scn_match_sporeling_succ"}) {
             scenes().define(name, [this](Group& parent) -> Scene& { return parent.add<ResultSpy>(result); });
         }
-        // The guide greets a new player on the hub, and would talk over the boards.
+        // The game opens on the splash; the boards are played from the hub, with the guide quiet.
+        open("scn_map");
         hearOut();
         setTutorialsSeen(true);
     }

@@ -13,6 +13,20 @@ class HubTest : public PlayTest {
 protected:
     /// The hub, with no NPC speaking up.
     void openHub() { open("scn_map"); }
+    /// How each start of the game goes on: from the splash through the title, as a guest, past the film if it
+    /// comes, to the hub. False when the hub is not reached.
+    bool enterAsGuest() {
+        if (!reaches("scn_mainmenu")) return false;
+        press("btnStart");
+        press("btnGuest");
+        const auto entered = [this] {
+            const std::string& scene = scenes().currentName();
+            return (scene == "scn_beginning" || scene == "scn_map") && !scenes().isChanging();
+        };
+        if (!driver().waitUntil(entered)) return false;
+        if (scenes().currentName() == "scn_beginning") press("btnSkip");
+        return reaches("scn_map");
+    }
     /// Opens the hub with this building on the home land.
     void openHubWith(CellPos cell, const std::string& buildId, CellState state = MAPCELLSTATE_IDLE) {
         putBuilding(Services(app().widgets), cell, buildId, state);

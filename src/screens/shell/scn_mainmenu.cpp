@@ -1,0 +1,166 @@
+#include "screens/shell/scn_mainmenu.h"
+
+#include "core/sptools_system.h"
+#include "online/online.h"
+#include "screens/shell/sparks.h"
+#include "ui/asprite.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double START_PULSE_SCALE = 1.1;
+/// The Chinese title swells and the wider Latin one shrinks, so that neither leaves the screen.
+constexpr double CHINESE_BREATH = 1.2;
+constexpr double LATIN_BREATH = 0.9;
+constexpr Millis BREATH = 3000ms;
+
+}  // namespace
+
+void MainMenuScene::create() {
+    load("scn_mainmenu.tui");
+    // Whoever spoke in the game has nothing to say outside it.
+    widgets.pop_talking.close();
+    coverScreen(element("sprBG"));
+    label("lblVer").setTextParams(core.cfg.version);
+
+    startPulse = transitionSP::to(element("btnStart"),
+                                  {{.time = 500ms, .xScale = 1, .yScale = 1},
+                                   {.time = 100ms, .xScale = START_PULSE_SCALE, .yScale = START_PULSE_SCALE},
+                                   {.time = 500ms, .xScale = 1, .yScale = 1}},
+                                  {}, /*loop=*/true);
+
+    emitter = addSparks(ui.aparticle, group("layerBottom"));
+
+    mgr_audio.playMusic("loop3");
+    addTitle();
+
+    on("btnStart", [this] { scenes.showOverlay("pop_login", slideUp(300ms)); });
+    on("btnWebsite", [this] { openLink(core.cfg.websiteurl); });
+    on("btnSina", [this] { openLink(core.cfg.weibourl); });
+    on("btnFacebook", [this] { openLink(core.cfg.facebookurl); });
+    on("btnTwitter", [this] { openLink(core.cfg.twitterurl); });
+    on("btnEmail", [this] { openLink("mailto:" + core.cfg.supportemail); });
+    on("btnWechat", [this] { notify(mgr_lang.getString("msgbox.wechat")); });
+}
+
+// Scaled alike both ways, so that the valley keeps its shape on any screen.
+void MainMenuScene::coverScreen(DisplayObject& background) const {
+    if (background.width() <= 0 || background.height() <= 0) return;
+    const Rect visible = display.screen.visibleRect();
+    background.setScale(std::max(visible.width / background.width(), visible.height / background.height()));
+}
+
+void MainMenuScene::addTitle() {
+    const bool chinese = mgr_lang.getLang() == "zh" || mgr_lang.getLang() == "zh_t";
+    ASprite& title = sprites.playLooping(group("layerTitle"), {chinese ? "title" : "title_en"});
+    const double breath = chinese ? CHINESE_BREATH : LATIN_BREATH;
+    titleBreath = transitionSP::to(
+        title,
+        {{.time = BREATH, .xScale = breath, .yScale = breath}, {.time = BREATH, .xScale = 1, .yScale = 1}},
+        {}, /*loop=*/true);
+}
+
+void MainMenuScene::destroy() {
+    transitionSP::cancel(startPulse);
+    transitionSP::cancel(titleBreath);
+    ui.aparticle.deleteEmitter(emitter);
+}
+
+void MainMenuScene::openLink(const std::string& url) const {
+    engine.host.device.openUrl(url);
+}
+
+void MainMenuScene::login(std::string_view mode) {
+    mgr_game.properties.seedDefaults();
+    if (mode == "guest") {
+        core.cfg.guest = true;
+        enterMain();
+        mgr_game.achievements.initAchievement();
+    } else if (mode == "remote") {
+        loginRemote();
+    }
+}
+
+void MainMenuScene::loginRemote() {
+    ui.mgr_loading.show();
+    core.cfg.guest = false;
+    PluginBridge& plugin = context.online.mgr_plugin;
+    if (!plugin.isGameCenterAvailable()) {
+        ui.mgr_loading.hide();
+        engine.systemUi.showAlert(lifetime, {.title = "GameCenter",
+                                             .message = mgr_lang.getString("msgbox.gc_not_avaliable"),
+                                             .buttons = {"OK"}});
+        return;
+    }
+    if (mgr_settings.getBool(CloudSync::FORCE_UPLOAD)) {
+        mgr_settings.set(CloudSync::FORCE_UPLOAD, false);
+        upload(/*force=*/false);
+        mgr_game.achievements.initAchievement();
+        return enterMain();
+    }
+    const auto started = core.cloud.downloadSettings(
+        lifetime, core.cfg.productid, plugin.getGCPlayerID(),
+        [this](DownloadResult result, const WebResponse&) { onDownloaded(result); });
+    // Without a player or a product there is nothing to ask, and the local game is all there is.
+    if (!started) onDownloaded(DownloadResult::Failed);
+}
+
+void MainMenuScene::onDownloaded(DownloadResult result) {
+    mgr_settings.set("gameCenterID", context.online.mgr_plugin.getGCPlayerID());
+    ui.mgr_loading.hide();
+    mgr_game.achievements.initAchievement();
+    if (result == DownloadResult::Saved && adoptCloudCopy()) {
+        // Grants must not come back with the next download, so their removal goes out at once.
+        if (applyGrants()) upload(/*force=*/true);
+        showLoggedTip();
+    } else if (result == DownloadResult::NoCopy && !core.cfg.guest) {
+        // Only a server that has no copy for this player may take the local one as the cloud's.
+        upload(/*force=*/false);
+    }
+    enterMain();
+}
+
+bool MainMenuScene::adoptCloudCopy() {
+    if (!mgr_settings.loadFromTemp()) return false;
+    mgr_settings.saveTo();
+    // The adopted document may hold other achievements than the one that was loaded.
+    mgr_game.achievements.initAchievement();
+    return true;
+}
+
+bool MainMenuScene::applyGrants() {
+    const std::string grants = mgr_settings.getStr(SettingsManager::REMOTE_UPDATE);
+    if (grants.empty()) return false;
+    {
+        const auto batch = mgr_game.batch();
+        for (const auto& [key, value] : tinyutils::parseTable(grants)) {
+            const std::string name = key.text();
+            if (!mgr_game.properties.isDeclared(name)) continue;
+            if (value.number()) {
+                mgr_game.add(name, toAmount(value));
+            } else {
+                mgr_game.set(name, value);
+            }
+        }
+    }
+    mgr_settings.set(SettingsManager::REMOTE_UPDATE, {});
+    return true;
+}
+
+void MainMenuScene::upload(bool force) {
+    if (!mgr_settings.saveToTemp()) return;
+    core.cloud.uploadSettings(lifetime, core.cfg.productid, context.online.mgr_plugin.getGCPlayerID(), {},
+                              force);
+}
+
+void MainMenuScene::showLoggedTip() const {
+    effects.showtip(sptools::isAndroid(core) ? "tip.cloud_logged" : "tip.gamecenter_logged");
+}
+
+void MainMenuScene::enterMain() {
+    ui.mgr_loading.hide();
+    scenes.go(mgr_game.getBool("beginning_shown") ? "scn_map" : "scn_beginning", crossFade(500ms));
+}
+
+}  // namespace velmora

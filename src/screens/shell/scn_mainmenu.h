@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/transitionSP.h"
+#include "screens/screen.h"
+
+namespace velmora {
+
+enum class DownloadResult;
+
+/// The title: the game's name over its valley, the start button, the version and the makers' links. It owns
+/// the login, which the login overlay asks for, and the way into the game.
+class MainMenuScene final : public Screen {
+public:
+    using Screen::Screen;
+
+    /// "guest" plays on this device alone; "remote" first brings the cloud's copy. Any other mode only
+    /// gives a new player the defaults.
+    void login(std::string_view mode);
+    /// To the opening film until it has been seen, and to the hub after that.
+    void enterMain();
+
+private:
+    void create() override;
+    void destroy() override;
+    void coverScreen(DisplayObject& background) const;
+    void addTitle();
+    void openLink(const std::string& url) const;
+
+    void loginRemote();
+    void onDownloaded(DownloadResult result);
+    /// Takes the cloud's copy and its grants. False when the copy cannot be read.
+    bool adoptCloudCopy();
+    /// True when there were any.
+    bool applyGrants();
+    void upload(bool force);
+    void showLoggedTip() const;
+
+    std::string emitter;
+    Transition startPulse;
+    Transition titleBreath;
+};
+
+}  // namespace velmora

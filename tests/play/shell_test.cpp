@@ -1,0 +1,291 @@
+#include <nlohmann/json.hpp>
+
+#include "core/build_settings.h"
+#include "core/enc.h"
+#include "online/builtin_server.h"
+#include "screens/shell/pop_gemshop.h"
+#include "support/hub_test.h"
+#include "support/loopback_server.h"
+#include "support/scripted_phone.h"
+
+namespace velmora {
+namespace {
+
+/// A new player, from the first frame of the game.
+struct Shell : HubTest {
+    /// From the splash, through the login overlay, to whatever the login leads to.
+    void logIn(std::string_view button) {
+        ASSERT_TRUE(reaches("scn_mainmenu"));
+        press("btnStart");
+        ASSERT_TRUE(reaches("pop_login"));
+        press(button);
+    }
+    /// Skips the film, or lets it play to its end, and hears out the guide.
+    void arrive(bool skip) {
+        ASSERT_TRUE(reaches("scn_beginning"));
+        if (skip) press("btnSkip");
+        ASSERT_TRUE(reaches("scn_map", 15s));
+        // The guide speaks up a moment after the arrival.
+        wait(3s);
+        hearOut();
+    }
+    void openOnHub(const std::string& button, const std::string& overlay) {
+        press(button);
+        ASSERT_TRUE(reaches(overlay));
+    }
+};
+
+TEST_F(Shell, TheFirstStartGoesFromTheLogoThroughTheFilmToTheHubAndTheNextStraightThere) {
+    ASSERT_EQ(scenes().currentName(), "scn_splash");
+    press("sprIcon");  // The splash cannot be skipped.
+    EXPECT_EQ(scenes().currentName(), "scn_splash");
+    ASSERT_TRUE(reaches("scn_mainmenu"));
+    EXPECT_EQ(textOf("lblVer"), "Version 1.09");
+
+    logIn("btnGuest");
+    ASSERT_TRUE(reaches("scn_beginning"));
+    wait(2s);
+    EXPECT_EQ(textOf("lblText"), "Beyond the last road lies a valley where the mushrooms once danced.");
+    arrive(/*skip=*/false);
+    EXPECT_TRUE(mgr_game().getBool("beginning_shown"));
+    EXPECT_TRUE(app().core.cfg.guest);
+
+    quit();
+    logIn("btnGuest");
+    EXPECT_TRUE(reaches("scn_map"));
+}
+
+TEST_F(Shell, SevenTapsOnTheHiddenButtonSwitchTheTestModeOnForTheRun) {
+    ASSERT_TRUE(reaches("scn_mainmenu"));
+    press("btnStart");
+    for (int tap = 1; tap < 7; ++tap) {
+        press("btnTestmode");
+    }
+    EXPECT_FALSE(app().core.TEST_MODE);
+    press("btnClose");
+    press("btnStart");
+    press("btnTestmode");
+    EXPECT_TRUE(app().core.TEST_MODE);
+    EXPECT_TRUE(sawTip("tip.testmode_on"));
+}
+
+TEST_F(Shell, SettingsSwitchMusicAndSoundAndTheLanguageSendsThePlayerBackToTheTitle) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    openOnHub("btnSettings", "pop_settings");
+    EXPECT_TRUE(isShown("btnBGMOff"));
+    EXPECT_FALSE(isShown("btnBGMOn"));
+
+    press("btnBGMOff");
+    EXPECT_EQ(app().core.mgr_settings.getInt("Settings.Music"), 0);
+    EXPECT_TRUE(isShown("btnBGMOn"));
+    EXPECT_EQ(app().core.mgr_audio.currentMusic(), "");
+    press("btnBGMOn");
+    EXPECT_EQ(app().core.mgr_audio.currentMusic(), "map");
+    press("btnSFXOff");
+    EXPECT_EQ(app().core.mgr_settings.getInt("Settings.Sound"), 0);
+    EXPECT_TRUE(isShown("btnSFXOn"));
+
+    press("btnCns");
+    ASSERT_TRUE(reaches("scn_mainmenu"));
+    EXPECT_EQ(textOf("lblCaption"), "开始游戏");
+    logIn("btnGuest");
+    ASSERT_TRUE(reaches("scn_map"));
+    wait(1s);
+    openOnHub("btnSettings", "pop_settings");
+    EXPECT_FALSE(isShown("btnSFXOff")) << "the switch is kept";
+}
+
+TEST_F(Shell, AStartedOverGameIsNewAndShowsTheFilmAgain) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    mgr_game().set("coin", 5000);
+    putBuilding(Services(app().widgets), HOME_PLOT, "lorry_1");
+    mgr_game().bag.addItemToBag(Bag::ANY_SLOT, "golden_key", 1);
+    openOnHub("btnSettings", "pop_settings");
+    press("btnRestart");
+    press("btnCancel");
+    EXPECT_EQ(mgr_game().getInt("coin"), 5000);
+
+    press("btnRestart");
+    press("btnOk");
+    ASSERT_TRUE(reaches("scn_splash"));
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    EXPECT_TRUE(mgr_game().getBool("beginning_shown"));
+    EXPECT_EQ(buildingAt(HOME_PLOT).buildId, "");
+    EXPECT_EQ(mgr_game().bag.getItemAmount("golden_key"), 0);
+}
+
+TEST_F(Shell, APackIsBoughtAndEachAdvertGivesOneGemAMinute) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    const Amount gems = mgr_game().getInt("gem");
+    openOnHub("btnGemShop", "pop_gemshop");
+    EXPECT_EQ(textOf("lblName", 1), "A free gem");
+
+    press("btnBuy", 1);
+    driver().answer("YES");
+    settle();
+    EXPECT_TRUE(sawTip("tip.gem_purchase_successed"));
+    EXPECT_EQ(mgr_game().getInt("gem"), gems + 30);
+    EXPECT_TRUE(app().core.mgr_settings.getBool("paiduser"));
+
+    press("btnWatch", 1);
+    wait(500ms);
+    EXPECT_EQ(mgr_game().getInt("gem"), gems + 31);
+    EXPECT_TRUE(app().ui.mgr_msgbox.top());
+    press("btnOk");
+    EXPECT_FALSE(isEnabled("btnWatch", 1));
+    EXPECT_EQ(textOf("lblDuration", 1), "59s");
+    skip(61s);
+    wait(600ms);
+    EXPECT_TRUE(isEnabled("btnWatch", 1));
+}
+
+TEST_F(Shell, AnItemAdvertWithNoRoomInTheBagIsNotShownAndStartsNoWait) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    const int capacity = mgr_game().bag.getBagFreeSpace().capacity;
+    mgr_game().bag.saveBag(ItemList(capacity, {.itemId = "acorn", .amount = 1}));
+    openOnHub("btnGemShop", "pop_gemshop");
+    ASSERT_EQ(textOf("lblName", 2), "A free Clock");
+    const auto adverts = mgr_game().getInt("sum_adshow");
+    press("btnWatch", 2);
+    wait(500ms);
+    EXPECT_EQ(textOf("lblMsg"), "Your bag is full. Make some room first.");
+    EXPECT_EQ(mgr_game().getInt("sum_adshow"), adverts);
+    EXPECT_EQ(mgr_game().getString(GemShopOverlay::AD_TIMES), "");
+}
+
+/// The same on a phone, whose store, plug-in and game network answer as the test says.
+struct OnPhone : Shell {
+    explicit OnPhone(DeviceFacts facts = iPhoneFacts()) {
+        options.device = std::move(facts);
+        options.phone = phone.services();
+    }
+    // The game uses the phone until it has gone.
+    ~OnPhone() override { quit(); }
+
+    ScriptedPhone phone;
+};
+
+struct OnAndroid : OnPhone {
+    OnAndroid() : OnPhone(androidFacts()) {}
+};
+
+TEST_F(OnPhone, WithoutTheGameNetworkTheRemoteLoginSaysSoAndStaysOnTheTitle) {
+    phone.plugin.gameCenterAvailable = false;
+    logIn("btnGC");
+    ASSERT_TRUE(app().engine.systemUi.alert());
+    EXPECT_EQ(app().engine.systemUi.alert()->title, "GameCenter");
+    driver().answer("OK");
+    settle();
+    EXPECT_EQ(scenes().currentName(), "scn_mainmenu");
+    EXPECT_FALSE(app().ui.mgr_loading.isShown());
+}
+
+TEST_F(OnAndroid, TheRemoteLoginCannotBeChosenButTheGuestOneWorks) {
+    ASSERT_TRUE(reaches("scn_mainmenu"));
+    press("btnStart");
+    EXPECT_FALSE(isEnabled("btnGC"));
+    press("btnGC");
+    EXPECT_EQ(scenes().overlayName(), "pop_login");
+    press("btnGuest");
+    EXPECT_TRUE(reaches("scn_beginning"));
+}
+
+/// The game against a cloud server of its own, over real HTTP.
+struct Cloud : Shell {
+    Cloud() { options.app.server = http.address(); }
+
+    ScratchFolder serverFolder;
+    BuiltinServer cloud{serverFolder.path(), std::string(build_settings::DOWNLOAD_PASSWORD), clock, "109"};
+    VirtualClock clock{DriverOptions::DEFAULT_NOW};
+    bool failing = false;
+    LoopbackServer http{[this](const WebRequest& request) {
+        if (failing) return ServerReply{500, "down"};
+        const WebResponse response = cloud.handle(request);
+        return ServerReply{response.status, response.body};
+    }};
+
+    /// The one copy that the server keeps.
+    Path copyFile() {
+        for (const auto& entry : std::filesystem::directory_iterator(serverFolder.path())) {
+            return entry.path();
+        }
+        throw std::runtime_error("the server has no copy");
+    }
+    nlohmann::json storedCopy() { return nlohmann::json::parse(enc::fromStored(*readFile(copyFile()))); }
+    void pushGrants(const std::string& grants) {
+        nlohmann::json copy = storedCopy();
+        copy["remote_update"] = grants;
+        replaceFile(copyFile(), enc::toStored(copy.dump()));
+    }
+    int uploads() {
+        return static_cast<int>(std::ranges::count_if(http.requests(), [](const WebRequest& request) {
+            return request.url.starts_with("/cloud/sync.php");
+        }));
+    }
+    /// Starts the game on another device.
+    void moveToAnotherFolder() {
+        quit();
+        options.data = otherDevice.path();
+    }
+    ScratchFolder otherDevice;
+};
+
+TEST_F(Cloud, ProgressTravelsToAnotherDeviceAndAGrantComesOnce) {
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    EXPECT_FALSE(sawTip("tip.gamecenter_logged")) << "there was no copy yet";
+    EXPECT_EQ(uploads(), 1);
+    mgr_game().set("coin", 4321);
+    skip(40s);
+
+    moveToAnotherFolder();
+    pushGrants("coin:100|gem:5|opening:true");
+    logIn("btnGC");
+    ASSERT_TRUE(reaches("scn_map"));
+    EXPECT_TRUE(sawTip("tip.gamecenter_logged"));
+    EXPECT_EQ(mgr_game().getInt("coin"), 4421);
+    EXPECT_TRUE(mgr_game().getBool("opening"));
+    EXPECT_EQ(storedCopy().value("remote_update", ""), "");
+
+    quit();
+    logIn("btnGC");
+    ASSERT_TRUE(reaches("scn_map"));
+    EXPECT_EQ(mgr_game().getInt("coin"), 4421);
+}
+
+TEST_F(Cloud, ALoginThatHasNothingToAskForPlaysOnTheLocalGame) {
+    app().core.cfg.productid = "";
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    EXPECT_FALSE(app().ui.mgr_loading.isShown());
+    EXPECT_EQ(uploads(), 0);
+}
+
+TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    mgr_game().set("coin", 777);
+    skip(40s);
+    quit();
+    const std::string copy = *readFile(copyFile());
+
+    moveToAnotherFolder();
+    failing = true;
+    const int sent = uploads();
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
+    EXPECT_EQ(uploads(), sent);
+    EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    failing = false;
+    EXPECT_EQ(*readFile(copyFile()), copy);
+}
+
+}  // namespace
+}  // namespace velmora
