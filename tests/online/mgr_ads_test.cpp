@@ -135,6 +135,25 @@ TEST(AdsManagerTest, ADamagedAnswerHarmsNothing) {
     }
 }
 
+TEST(AdsManagerTest, NoFieldChangesTheKindOfAStoredValue) {
+    AdsRig rig;
+    rig.settings.set("coin", 5);
+    rig.settings.set("bag", "clock:1|");
+    rig.settings.set("opening", true);
+    rig.settings.setJson("map_record", Json::parse(R"({"a": 1})"));
+    rig.fetchText(
+        R"({"list": [], "coin": "lots", "bag": 5, "opening": 1, "map_record": "x", "ad_msg": "Hi"})");
+    EXPECT_EQ(rig.settings.get("coin"), 5);
+    EXPECT_EQ(rig.settings.get("bag"), "clock:1|");
+    EXPECT_EQ(rig.settings.get("opening"), true);
+    EXPECT_EQ(rig.settings.getJson("map_record")["a"], 1);
+    EXPECT_EQ(rig.settings.get("ad_msg"), "Hi");
+    rig.fetchText(R"({"list": [], "coin": 7, "bag": "", "opening": "false"})");
+    EXPECT_EQ(rig.settings.get("coin"), 7);
+    EXPECT_EQ(rig.settings.get("bag"), "");
+    EXPECT_EQ(rig.settings.get("opening"), false);
+}
+
 TEST(AdsManagerTest, ACompleteFetchLastsHalfAnHour) {
     AdsRig rig;
     const std::string answer = R"({"list": [], "svr_time": 5})";
