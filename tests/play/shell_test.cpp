@@ -144,6 +144,19 @@ TEST_F(Shell, APackIsBoughtAndEachAdvertGivesOneGemAMinute) {
     EXPECT_TRUE(isEnabled("btnWatch", 1));
 }
 
+TEST_F(Shell, RestoredPacksShowOnTheHubsCounter) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    const Amount gems = mgr_game().getInt("gem");
+    openOnHub("btnSettings", "pop_settings");
+    press("btnRestore");
+    driver().answer("YES");
+    settle();
+    ASSERT_GT(mgr_game().getInt("gem"), gems);
+    press("btnOk");
+    EXPECT_EQ(textOf("lblGem"), sptools::formatNumber(static_cast<double>(mgr_game().getInt("gem"))));
+}
+
 TEST_F(Shell, AnItemAdvertWithNoRoomInTheBagIsNotShownAndStartsNoWait) {
     logIn("btnGuest");
     arrive(/*skip=*/true);
@@ -233,6 +246,16 @@ struct Cloud : Shell {
         quit();
         options.data = otherDevice.path();
     }
+    /// Logs in on another device, which finds nothing to take from the cloud and sends nothing there.
+    void playLocallyOnAnotherDevice() {
+        moveToAnotherFolder();
+        const int sent = uploads();
+        logIn("btnGC");
+        arrive(/*skip=*/true);
+        EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
+        EXPECT_EQ(uploads(), sent);
+        EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    }
     ScratchFolder otherDevice;
 };
 
@@ -275,16 +298,20 @@ TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
     quit();
     const std::string copy = *readFile(copyFile());
 
-    moveToAnotherFolder();
     failing = true;
-    const int sent = uploads();
-    logIn("btnGC");
-    arrive(/*skip=*/true);
-    EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
-    EXPECT_EQ(uploads(), sent);
-    EXPECT_EQ(mgr_game().getInt("coin"), 100);
+    playLocallyOnAnotherDevice();
     failing = false;
     EXPECT_EQ(*readFile(copyFile()), copy);
+}
+
+TEST_F(Cloud, AnUnreadableCopyIsLeftWholeAndThePlayerPlaysOnTheLocalGame) {
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    quit();
+    replaceFile(copyFile(), "not a settings document");
+
+    playLocallyOnAnotherDevice();
+    EXPECT_EQ(*readFile(copyFile()), "not a settings document");
 }
 
 TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {

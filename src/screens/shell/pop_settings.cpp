@@ -69,7 +69,11 @@ void SettingsOverlay::askRestart() {
 }
 
 void SettingsOverlay::restore() {
-    const auto succeeded = [this](const StoreManager::Keys&) { notify(mgr_lang.getString("restoreSucc")); };
+    const auto succeeded = [this](const StoreManager::Keys&) {
+        // Restored packs go straight into the settings, past the counters that the hub shows.
+        refreshHub();
+        notify(mgr_lang.getString("restoreSucc"));
+    };
     const auto failed = [this] {
         engine.systemUi.showAlert(lifetime,
                                   {.message = mgr_lang.getString("restoreFailed"), .buttons = {"OK"}});
