@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <utility>
 
 #include "core/enc.h"
@@ -14,12 +15,23 @@ namespace velmora {
 namespace {
 
 constexpr std::string_view DEVICE_KEY = "key";
-constexpr std::string_view SAVE_COUNT = "sync_ver";
+constexpr std::string_view SAVE_COUNT = SettingsManager::SAVE_COUNT;
+/// Beyond this a count of saves could no longer grow by one.
+constexpr double MOST_SAVES = 0x1p53;
 
 std::optional<Json> decodeDocument(const std::optional<std::string>& stored) {
     auto decoded = json::decode(enc::fromStored(stored.value_or("")));
     if (decoded && !decoded->is_object()) decoded.reset();
     return decoded;
+}
+
+/// A copy that claims more saves than could be made, or a part of one, was damaged on its way: it must
+/// neither win over the local game nor stop its own counter for good.
+bool hasSaveCount(const Json& copy) {
+    const Json& count = json::field(copy, SAVE_COUNT);
+    if (count.is_null()) return true;
+    const double saves = json::toValue(count).toNumber(NAN);
+    return saves >= 0 && saves <= MOST_SAVES && saves == std::floor(saves);
 }
 
 bool isTaken(const Path& path) {
@@ -178,6 +190,10 @@ bool SettingsManager::loadFromTemp() {
 
 std::optional<Json> SettingsManager::takeTemp() {
     auto copy = decodeDocument(readFile(tempPath()));
+    if (copy && !hasSaveCount(*copy)) {
+        log.error({"The cloud's copy is set aside: its count of saves is no count"});
+        copy.reset();
+    }
     std::error_code ignored;
     std::filesystem::remove(tempPath(), ignored);
     return copy;

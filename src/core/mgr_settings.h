@@ -25,6 +25,8 @@ public:
     static constexpr std::string_view FILE_NAME = "settings.jsn";
     /// The key in which the server leaves grants for the next login.
     static constexpr std::string_view REMOTE_UPDATE = "remote_update";
+    /// The key of the save counter, by which the newer of two copies is told.
+    static constexpr std::string_view SAVE_COUNT = "sync_ver";
 
     SettingsManager(Engine& engine, const Configuration& cfg, Log& log);
     ~SettingsManager();
@@ -67,7 +69,8 @@ public:
     /// Adopts a downloaded copy that has been saved more often, and takes its `remote_update` either way.
     /// Saves nothing. False, and no change, when there is no copy that decodes.
     bool loadFromTemp();
-    /// Deletes the temporary copy and gives it, when there was one that decodes.
+    /// Deletes the temporary copy and gives it, when there was one that decodes and whose save counter is a
+    /// count.
     std::optional<Json> takeTemp();
     /// Whether a cloud copy is another device's, and has been saved more often than this document.
     bool isAheadElsewhere(const Json& copy) const;

@@ -15,13 +15,12 @@ constexpr int LARGEST_CACHE_BUSTER = 10000;
 std::map<std::string, Value> settingsOf(const Json& document) {
     std::map<std::string, Value> settings;
     for (const auto& [name, field] : document.items()) {
-        if (!field.is_string() && !field.is_number()) continue;
+        // The count of saves decides which copy of the game wins a login: the server must not move it.
+        const bool isOwn = name == LanguageManager::SETTING || name == SettingsManager::SAVE_COUNT;
+        if (isOwn || (!field.is_string() && !field.is_number())) continue;
         const Value value = json::toValue(field);
-        if (const auto flag = sptools::stringToBool(value.text())) {
-            settings[name] = *flag;
-        } else if (name != LanguageManager::SETTING) {
-            settings[name] = value;
-        }
+        const auto flag = sptools::stringToBool(value.text());
+        settings[name] = flag ? Value(*flag) : value;
     }
     return settings;
 }

@@ -12,6 +12,15 @@ namespace {
 constexpr std::string_view DOCUMENT = "ad.jsn";
 constexpr std::string_view LAST_FETCH = "adbarupdatetime";
 
+/// A word in the place of a stored number, or the reverse, would wipe out a piece of progress that shares
+/// the settings with the server's fields.
+bool changesKind(const Json& stored, const Value& copied) {
+    if (stored.is_null()) return false;
+    if (stored.is_boolean()) return !copied.isBool();
+    if (stored.is_number()) return !copied.isNumber();
+    return !stored.is_string() || !copied.isText();
+}
+
 }  // namespace
 
 AdsManager::AdsManager(Core& core, TuiManager& mgr_tui, PluginBridge& mgr_plugin)
@@ -50,8 +59,14 @@ void AdsManager::processAnswer() {
 
     if (answer.ver && Value(core.cfg.ver).toNumber() < *answer.ver) return offerUpdate(answer);
     for (const auto& [name, value] : answer.settings) {
-        core.mgr_settings.set(name, value);
+        if (changesKind(core.mgr_settings.getJson(name), value)) {
+            print(fmt::format("{} keeps its value", name));
+        } else {
+            core.mgr_settings.set(name, value, Save::Later);
+        }
     }
+    // One save for the whole answer, however many fields it has.
+    if (!answer.settings.empty()) core.mgr_settings.saveTo();
 }
 
 void AdsManager::fetchIcons(const std::vector<AdOffer>& offers) {

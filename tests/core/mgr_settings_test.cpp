@@ -145,6 +145,14 @@ TEST_F(SettingsTest, CloudCopyWinsOnlyWithMoreSavesButAlwaysBringsItsGrant) {
         {R"({"sync_ver":10,"coin":9,"remote_update":"gem:1|"})", 5, "gem:1|"},
         {R"({"coin":9})", 5, {}},
         {"<html>", 5, "old"},
+        {R"({"sync_ver":11,"coin":9,"remote_update":"gem:1|")", 5, "old"},
+        {R"({"sync_ver":1e300,"coin":9,"remote_update":"gem:1|"})", 5, "old"},
+        {R"({"sync_ver":-1,"coin":9})", 5, "old"},
+        {R"({"sync_ver":11.5,"coin":9})", 5, "old"},
+        {R"({"sync_ver":"many","coin":9})", 5, "old"},
+        {R"({"sync_ver":[11],"coin":9})", 5, "old"},
+        {R"({"sync_ver":11,"coin":9,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}", 5,
+         "old"},
     };
     start();
     const auto untouched = readFile(file());

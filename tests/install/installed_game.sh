@@ -17,7 +17,7 @@ for file in bin/velmora share/velmora/res/dat share/applications/velmora.desktop
     share/icons/hicolor/256x256/apps/velmora.png; do
     [[ -e $prefix/$file ]] || fail "$file was not installed"
 done
-for file in bin/velmora-drive bin/velmora-bench share/velmora/res/.baked; do
+for file in bin/velmora-drive bin/velmora-bench bin/velmora-killsave share/velmora/res/.baked; do
     [[ ! -e $prefix/$file ]] || fail "$file must not be installed"
 done
 if command -v desktop-file-validate >/dev/null; then

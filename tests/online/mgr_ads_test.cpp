@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "core/enc.h"
 #include "online/online_rig.h"
 #include "platform/md5.h"
 
@@ -67,7 +68,7 @@ TEST(AdsManagerTest, TextsAndNumbersBecomeSettings) {
          {R"("ver": 109,)", R"("ver": "9",)", R"("ver": "soon",)", R"("ver": [200],)", ""}) {
         AdsRig rig;
         rig.fetchText(fmt::format("\xEF\xBB\xBF{{{}{}", ver, R"("list": [], "svr_time": 1234, "on": "TRUE",
-            "off": "false", "code": "12", "lang": "zh", "flag": true, "nested": {"a": 1}})"));
+            "off": "false", "code": "12", "lang": "zh", "flag": true, "nested": {"a": 1}, "sync_ver": "-5"})"));
         EXPECT_EQ(rig.settings.get("svr_time"), 1234) << ver;
         EXPECT_EQ(rig.settings.get("on"), true);
         EXPECT_EQ(rig.settings.get("off"), false);
@@ -75,6 +76,7 @@ TEST(AdsManagerTest, TextsAndNumbersBecomeSettings) {
         for (const char* skipped : {"lang", "flag", "nested", "list"}) {
             EXPECT_TRUE(rig.settings.getJson(skipped).is_null()) << skipped;
         }
+        EXPECT_GT(rig.settings.getInt("sync_ver"), 0) << "the count of saves is the game's own";
     }
 }
 
@@ -106,6 +108,50 @@ TEST(AdsManagerTest, ABadAnswerLeavesNoServerTimeAndIsAskedForAgain) {
         EXPECT_TRUE(rig.settings.get("svr_time").isNone());
         EXPECT_EQ(rig.cached("ad.jsn"), answer.succeeded() ? answer.body : TWO_OFFERS);
     }
+}
+
+TEST(AdsManagerTest, ADamagedAnswerHarmsNothing) {
+    const std::string deep = std::string(200, '[') + std::string(200, ']');
+    const std::string answers[] = {
+        R"({"list": [{"icon": "http://ads.test/a.png"}, )",
+        R"({"list": [], "svr_time": 9, "x": )" + deep + "}",
+        R"({"list": [1, "x", null, [[]], {"icon": 5, "url": [], "name": {}}], "svr_time": 9})",
+        R"({"list": [], "svr_time": 1e308, "sync_ver": 1e308, "launchTimes": -1e308})",
+        R"({"list": [], "ver": 1e308, "newver_msg": [], "newver_url": {}})",
+        R"({"list": [], "svr_time": -1e308, "paiduser": [true], "gameCenterID": {"a": 1}})",
+        R"({"list": [], "svr_time": "soon", "info.extra": ")" + std::string(100'000, 'x') + R"("})",
+    };
+    for (const std::string& answer : answers) {
+        SCOPED_TRACE(answer.substr(0, 80));
+        AdsRig rig;
+        const double saves = rig.settings.getInt("sync_ver");
+        rig.fetchText(answer);
+        rig.ads.adbarDownload(true);
+        rig.runFrames(3);
+        EXPECT_GE(rig.settings.getInt("sync_ver"), saves);
+        EXPECT_LT(rig.settings.getInt("sync_ver"), saves + 100);
+        const auto saved = readFile(rig.directories().documents / "settings.jsn");
+        EXPECT_TRUE(json::decode(enc::fromStored(saved.value_or(""))));
+    }
+}
+
+TEST(AdsManagerTest, NoFieldChangesTheKindOfAStoredValue) {
+    AdsRig rig;
+    rig.settings.set("coin", 5);
+    rig.settings.set("bag", "clock:1|");
+    rig.settings.set("opening", true);
+    rig.settings.setJson("map_record", Json::parse(R"({"a": 1})"));
+    rig.fetchText(
+        R"({"list": [], "coin": "lots", "bag": 5, "opening": 1, "map_record": "x", "ad_msg": "Hi"})");
+    EXPECT_EQ(rig.settings.get("coin"), 5);
+    EXPECT_EQ(rig.settings.get("bag"), "clock:1|");
+    EXPECT_EQ(rig.settings.get("opening"), true);
+    EXPECT_EQ(rig.settings.getJson("map_record")["a"], 1);
+    EXPECT_EQ(rig.settings.get("ad_msg"), "Hi");
+    rig.fetchText(R"({"list": [], "coin": 7, "bag": "", "opening": "false"})");
+    EXPECT_EQ(rig.settings.get("coin"), 7);
+    EXPECT_EQ(rig.settings.get("bag"), "");
+    EXPECT_EQ(rig.settings.get("opening"), false);
 }
 
 TEST(AdsManagerTest, ACompleteFetchLastsHalfAnHour) {

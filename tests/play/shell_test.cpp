@@ -314,5 +314,40 @@ TEST_F(Cloud, AnUnreadableCopyIsLeftWholeAndThePlayerPlaysOnTheLocalGame) {
     EXPECT_EQ(*readFile(copyFile()), "not a settings document");
 }
 
+TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    mgr_game().set("coin", 4321);
+    skip(40s);
+    quit();
+    const std::string good = enc::fromStored(*readFile(copyFile()));
+    nlohmann::json ahead = nlohmann::json::parse(good);
+    ahead["sync_ver"] = 1e300;
+    ahead["coin"] = 1;
+    nlohmann::json damagedGrants = nlohmann::json::parse(good);
+    damagedGrants["remote_update"] = "gem:-99999999999999999999|mushroom:-1e308|bag_capacity:|nosuch:5|";
+    nlohmann::json listedGrants = nlohmann::json::parse(good);
+    listedGrants["remote_update"] = nlohmann::json::parse(R"([{"coin": 100}])");
+
+    const std::string copies[] = {
+        good.substr(0, good.size() / 2),
+        ahead.dump(),
+        good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}",
+        damagedGrants.dump(),
+        listedGrants.dump(),
+    };
+    for (const std::string& copy : copies) {
+        SCOPED_TRACE(copy.substr(0, 60));
+        replaceFile(copyFile(), enc::toStored(copy));
+        logIn("btnGC");
+        ASSERT_TRUE(reaches("scn_map"));
+        EXPECT_EQ(mgr_game().getInt("coin"), 4321);
+        EXPECT_GE(mgr_game().getInt("gem"), 0);
+        EXPECT_GE(mgr_game().getInt("mushroom"), 0);
+        EXPECT_GT(mgr_game().getInt("bag_capacity"), 0);
+        quit();
+    }
+}
+
 }  // namespace
 }  // namespace velmora

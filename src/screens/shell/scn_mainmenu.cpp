@@ -138,8 +138,11 @@ bool MainMenuScene::applyGrants() {
             const std::string name = key.text();
             if (!mgr_game.properties.isDeclared(name)) continue;
             if (value.number()) {
-                mgr_game.add(name, toAmount(value));
-            } else {
+                // A grant may take back, but not below nothing.
+                const Amount held = mgr_game.getInt(name);
+                mgr_game.set(name, std::max(addAmounts(held, toAmount(value)), std::min<Amount>(held, 0)));
+            } else if (!mgr_game.get(name).isNumber()) {
+                // A word in the place of a number would wipe the number out.
                 mgr_game.set(name, value);
             }
         }

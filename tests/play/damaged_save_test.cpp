@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <sstream>
+
+#include "core/enc.h"
+#include "drive/driver.h"
+
+namespace velmora {
+namespace {
+
+/// Changes every piece of progress in a saved document in one hostile way.
+using Spoil = std::function<Json(const Json& value)>;
+
+/// Nested lists, this many deep.
+Json nested(int depth) {
+    Json value = 1;
+    for (int level = 0; level < depth; ++level)
+        value = Json::array({std::move(value)});
+    return value;
+}
+
+/// The same text with each run of digits made far too large, and every other separator swapped.
+Json mangled(const Json& value) {
+    if (!value.is_string()) return value.is_number() ? Json(-1) : value;
+    std::string text;
+    bool inNumber = false;
+    for (char c : value.get<std::string>()) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit && !inNumber) text += "-99999999999999999999";
+        inNumber = digit;
+        if (digit) continue;
+        text += c == '#' ? '|' : c == '|' ? '#' : c;
+    }
+    return text;
+}
+
+Json halved(const Json& value) {
+    if (!value.is_string()) return value;
+    const auto text = value.get<std::string>();
+    return text.substr(0, text.size() / 2);
+}
+
+/// While it lives, no file can grow beyond a few bytes, as on a full disk. Root may write anywhere, but not
+/// past this.
+class FullDisk {
+public:
+    static constexpr rlim_t ROOM = 64;
+
+    FullDisk() : before(limit()), handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        rlimit full = before;
+        full.rlim_cur = ROOM;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    static rlimit limit() {
+        rlimit current{};
+        ::getrlimit(RLIMIT_FSIZE, &current);
+        return current;
+    }
+
+    rlimit before;
+    void (*handler)(int);
+};
+
+/// A game started on a data folder whose save has been spoilt after a good one.
+class DamagedSaveTest : public testing::Test {
+protected:
+    static constexpr double GOOD_COIN = 777;
+
+    DamagedSaveTest() {
+        {
+            Driver first(options);
+            first.app.mgr_game.set("coin", GOOD_COIN);
+        }
+        // The second start keeps a spare of the save that loaded well.
+        Driver(options).wait(FRAME_TIME);
+        good = readFile(save()).value();
+    }
+
+    Path save() const { return data.path() / "documents/settings.jsn"; }
+    Json goodDocument() const { return Json::parse(enc::fromStored(good)); }
+
+    /// Plays a little on every land and screen that a start leads to, then leaves.
+    void playOn(Driver& driver) {
+        driver.wait(1s);
+        driver.app.screens.open("scn_map");
+        driver.wait(1s);
+        const Display& display = driver.app.engine.display;
+        for (double x : {0.2, 0.5, 0.8}) {
+            for (double y : {0.3, 0.6, 0.9}) {
+                driver.tapAt({display.contentWidth() * x, display.contentHeight() * y});
+                driver.wait(300ms);
+            }
+        }
+        driver.app.engine.send(AppEvent::Suspend);
+        driver.skip(1h);
+        driver.app.engine.send(AppEvent::Resume);
+        driver.wait(1s);
+    }
+
+    int damagedFiles() const {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path() / "documents")) {
+            count += entry.path().filename().string().find(".damaged") != std::string::npos;
+        }
+        return count;
+    }
+
+    ScratchFolder data;
+    std::ostringstream console;
+    DriverOptions options{.data = data.path(), .console = &console};
+    std::string good;
+};
+
+TEST_F(DamagedSaveTest, ASaveCutShortGivesWayToTheLastGoodOne) {
+    int damaged = 0;
+    for (const bool scrambled : {false, true}) {
+        const std::string text = json::encode(goodDocument(), json::Layout::BrokenAtCommas);
+        const std::string stored = scrambled ? enc::toStored(text) : text;
+        for (const std::size_t length : {std::size_t{1}, stored.size() / 3, stored.size() - 1}) {
+            SCOPED_TRACE(testing::Message() << length << (scrambled ? " scrambled" : " plain"));
+            replaceFile(save(), stored.substr(0, length));
+            {
+                Driver driver(options);
+                EXPECT_EQ(driver.app.mgr_game.get("coin"), GOOD_COIN);
+                playOn(driver);
+            }
+            EXPECT_EQ(damagedFiles(), ++damaged);
+            EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), GOOD_COIN) << "the good save was overwritten";
+        }
+    }
+}
+
+TEST_F(DamagedSaveTest, AFullDiskKeepsTheOldSaveAndTheGameGoesOn) {
+    auto driver = std::make_unique<Driver>(options);
+    GameManager& game = driver->app.mgr_game;
+    const auto before = readFile(save());
+    {
+        const FullDisk full;
+        game.set("coin", 9);
+        playOn(*driver);
+        EXPECT_EQ(readFile(save()), before);
+    }
+    // Room again: the next save brings everything that could not be written.
+    driver->app.engine.send(AppEvent::Suspend);
+    EXPECT_EQ(Json::parse(enc::fromStored(readFile(save()).value()))["coin"], 9);
+    driver->app.engine.send(AppEvent::Resume);
+    {
+        const FullDisk full;
+        game.set("coin", 10);
+        playOn(*driver);
+        driver.reset();
+    }
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 9) << "leaving on a full disk lost the last save";
+    EXPECT_EQ(damagedFiles(), 0);
+}
+
+TEST_F(DamagedSaveTest, ProgressOfWrongTypesOrSizesHarmsNothingAndStaysLoadable) {
+    const std::pair<std::string, Spoil> cases[] = {
+        {"a text", [](const Json&) { return Json("x#|:_,;"); }},
+        {"huge", [](const Json&) { return Json(1e308); }},
+        {"huge below zero", [](const Json&) { return Json(-1e308); }},
+        {"beyond 64 bits", [](const Json&) { return Json::parse("123456789012345678901234567890"); }},
+        {"a list", [](const Json&) { return Json::parse(R"([[1, {"a": []}], "b"])"); }},
+        {"a map", [](const Json&) { return Json::parse(R"({"a": {"b": 1}})"); }},
+        {"a flag", [](const Json&) { return Json(true); }},
+        {"deep", [](const Json&) { return nested(json::MAX_DEPTH - 2); }},
+        {"mangled", mangled},
+        {"halved", halved},
+    };
+    bool scrambled = false;
+    for (const auto& [name, spoil] : cases) {
+        SCOPED_TRACE(name);
+        Json document = goodDocument();
+        for (auto& [key, value] : document.items()) {
+            if (key != "key" && key != "sync_ver") value = spoil(value);
+        }
+        const std::string text = json::encode(document, json::Layout::BrokenAtCommas);
+        replaceFile(save(), (scrambled = !scrambled) ? enc::toStored(text) : text);
+        {
+            Driver driver(options);
+            playOn(driver);
+        }
+        EXPECT_EQ(damagedFiles(), 0) << "what this game saved does not load";
+        Driver(options).wait(FRAME_TIME);
+        EXPECT_EQ(damagedFiles(), 0) << "the next start does not load what it saved";
+        replaceFile(save(), good);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
