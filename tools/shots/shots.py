@@ -38,7 +38,8 @@ STEPS = {
     "scn_mushrooms": {"next": lambda shape: tap("btnNextItem")},
     "scn_match3": {"play": lambda shape: tap("btnOK") + tap("btnOK") + [f"wait {4 * SETTLE_MS}"]},
     "scn_match_duel": {"fight": lambda shape: tap("btnOK") + [f"wait {4 * SETTLE_MS}"]},
-    "scn_beginning": {"later": lambda shape: [f"wait {8 * SETTLE_MS}"]},
+    "scn_beginning": {"later": lambda shape: [f"wait {8 * SETTLE_MS}"],
+                      "guide": lambda shape: tap("btnSkip") + [f"wait {3 * SETTLE_MS}"]},
 }
 
 
