@@ -367,6 +367,9 @@ void DuelScene::onBoardEvent(const BoardEvent& event) {
             return;
         case BoardPhase::NoMoreMove:
             return ge->refresh();
+        case BoardPhase::Unsettled:
+            // The board has said why. Nobody lost: the sporeling and the ladder stay as they were.
+            return scenes.go("scn_map", fade(300ms));
         case BoardPhase::OnSwitched:
             return onSwitched();
         case BoardPhase::ItemChanged:
