@@ -242,6 +242,15 @@ TEST_F(LevelBoard, KeysOpenOneThreeOrAllLocks) {
     }
 }
 
+TEST_F(LevelBoard, ABoardThatCanNeverHaveAMoveIsLoggedAndTheMapOpens) {
+    MatchRec record = recordWith("rounds:5|req_s1:9");
+    record.w = 2;
+    record.h = 2;
+    play(record);
+    EXPECT_TRUE(reaches("scn_map", 60s));
+    EXPECT_THAT(console.str(), testing::HasSubstr("The board can never come to rest"));
+}
+
 TEST_F(LevelBoard, WithoutARecordItIsLoggedAndTheMapOpens) {
     scenes().go("scn_match3");
     EXPECT_TRUE(reaches("scn_map"));
