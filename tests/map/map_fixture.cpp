@@ -1,5 +1,6 @@
 #include "map_fixture.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/enc.h"
