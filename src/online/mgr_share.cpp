@@ -28,8 +28,6 @@ std::string_view nameOf(ShareService service) {
 ShareManager::ShareManager(Core& core, FacebookManager& mgr_facebook)
     : lifetime(core.lifetime.child()), core(core), mgr_facebook(mgr_facebook) {}
 
-// The analyzer loses track of a callback once ownedBy has guarded it, and calls that a leak.
-// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
 void ShareManager::share(const Lifetime& owner, ShareService service, const ShareContent& content,
                          std::optional<Analytics::Parameters> eventParameters, Callback onSucceeded,
                          Callback onFailed) {
@@ -52,7 +50,6 @@ void ShareManager::share(const Lifetime& owner, ShareService service, const Shar
             return shareByTwitter(content, onEnded);
     }
 }
-// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 void ShareManager::shareByFacebook(const ShareContent& content, const OnEnded& onEnded) {
     const WallPost post{.link = content.link,
