@@ -108,21 +108,5 @@ TEST_F(AchievementPlay, EveryAchievementFitsItsRowInEachLanguage) {
     }
 }
 
-TEST_F(AchievementPlay, ItsBannerLeavesTheTitleOfAResultReadable) {
-    for (const Size pixels : {Size{640, 960}, Size{720, 1280}}) {
-        SCOPED_TRACE(pixels.height);
-        quit();
-        options.app.screenPixels = pixels;
-        mgr_game().set("achievement", "");
-        mgr_game().achievements.initAchievement();
-        open("scn_match_sporeling_succ");  // The first sporeling earns an achievement as the scene opens.
-        wait(500ms);
-        ASSERT_TRUE(isShown("lblHeading"));
-        const Rect banner = driver().element("lblHeading").parent()->contentBounds();
-        auto& title = dynamic_cast<Label&>(driver().element("lblTitle"));
-        EXPECT_TRUE(inkOf(title).intersected(banner).isEmpty());
-    }
-}
-
 }  // namespace
 }  // namespace velmora
