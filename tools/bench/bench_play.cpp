@@ -1,5 +1,7 @@
 #include "bench_play.h"
 
+#include <ctime>
+
 #include "app/sample_buildings.h"
 #include "drive/game_state.h"
 #include "map/obj_map.h"
@@ -19,6 +21,13 @@ double percentile(std::vector<double> values, double share) {
     return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+/// In milliseconds, of this thread.
+double processorTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return 1e3 * static_cast<double>(now.tv_sec) + 1e-6 * static_cast<double>(now.tv_nsec);
+}
+
 MapObject& openHub(App& app) {
     app.screens.open("scn_map");
     return *dynamic_cast<MapScene&>(*app.engine.scenes.current()).map();
@@ -27,11 +36,13 @@ MapObject& openHub(App& app) {
 }  // namespace
 
 void FrameTimes::run(Driver& driver, const std::function<void()>& input) {
+    const double processorStart = processorTime();
     const auto start = std::chrono::steady_clock::now();
     if (input) input();
     driver.wait(FRAME_TIME);
     driver.app.engine.display.draw(canvas);
     millis.push_back(Millis(std::chrono::steady_clock::now() - start).count());
+    processorMillis.push_back(processorTime() - processorStart);
     drawCalls = std::max(drawCalls, canvas.batches().size());
 }
 
@@ -47,6 +58,8 @@ void FrameTimes::report(benchmark::State& state) const {
     if (millis.empty()) return;
     state.counters["p50_ms"] = percentile(millis, 0.5);
     state.counters["p99_ms"] = percentile(millis, 0.99);
+    state.counters["cpu_p50_ms"] = percentile(processorMillis, 0.5);
+    state.counters["cpu_p99_ms"] = percentile(processorMillis, 0.99);
     state.counters["frames"] = static_cast<double>(millis.size());
     state.counters["draw_calls"] = static_cast<double>(drawCalls);
 }

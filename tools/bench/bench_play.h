@@ -11,19 +11,22 @@ namespace velmora {
 inline constexpr Millis CASCADE_LIMIT = 60s;
 
 /// The frames of a benchmark, each timed with its input, its update and its draw list, for the percentiles
-/// and the most draw calls that one needed.
+/// and the most draw calls that one needed. Each frame has two times: the real time, and the processor time
+/// of the thread, which leaves out the moments when a busy machine gives the processor to others.
 class FrameTimes {
 public:
     /// One frame, after the input that starts it.
     void run(Driver& driver, const std::function<void()>& input = {});
     /// Runs frames until the condition holds, and tells whether it did within the limit.
     bool runUntil(Driver& driver, const std::function<bool()>& condition, Millis limit);
-    /// Sets the counters `p50_ms`, `p99_ms`, `frames` and `draw_calls`.
+    /// Sets the counters `p50_ms` and `p99_ms` of the real time, `cpu_p50_ms` and `cpu_p99_ms` of the
+    /// processor time, `frames` and `draw_calls`.
     void report(benchmark::State& state) const;
 
 private:
     Canvas canvas;
     std::vector<double> millis;
+    std::vector<double> processorMillis;
     std::size_t drawCalls = 0;
 };
 
