@@ -202,8 +202,12 @@ def settle(pid):
 
 
 def xdotool(display, *arguments):
-    return subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display.name),
-                          capture_output=True, text=True, timeout=START_LIMIT).stdout.split()
+    """The words that it printed; none when it took too long, as a search for a window that never comes does."""
+    try:
+        return subprocess.run(["xdotool", *arguments], env=dict(os.environ, DISPLAY=display.name),
+                              capture_output=True, text=True, timeout=START_LIMIT).stdout.split()
+    except subprocess.TimeoutExpired:
+        return []
 
 
 def minimise(display, pid):
