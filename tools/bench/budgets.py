@@ -134,18 +134,26 @@ def stop(process):
         process.wait()
 
 
-def first_frame_ms(command, env):
-    """From the start of the program to its first frame presented."""
+def frame_times_ms(command, env, frames):
+    """From the start of the program to each of its first frames presented, up to two."""
     start = time.monotonic_ns()
     process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                                errors="replace")
+    times = []
     try:
         for line in process.stderr:
-            if line.startswith("first frame "):
-                return (int(line.split()[2]) - start) / 1e6
-        raise SystemExit(f"{command[0]} ended without presenting a frame")
+            if line.startswith(("first frame ", "second frame ")):
+                times.append((int(line.split()[2]) - start) / 1e6)
+                if len(times) == frames:
+                    return times
+        raise SystemExit(f"{command[0]} ended before presenting {frames} frames")
     finally:
         stop(process)
+
+
+def median_of(times):
+    each = " ".join(f"{time:.0f}" for time in times)
+    return f"{statistics.median(times):.0f} ms (median of {len(times)}: {each})"
 
 
 def first_frames(build, display, runs, scratch):
@@ -155,14 +163,16 @@ def first_frames(build, display, runs, scratch):
     game = [str(build / "velmora"), "--data", str(scratch / "returning")]
     bare = [str(build / "velmora-bare-window")]
     # Once each unmeasured: the game's first start writes its save, and both fill the disk cache.
-    first_frame_ms(game, env)
-    first_frame_ms(bare, env)
-    games, bares = [], []
+    frame_times_ms(game, env, 2)
+    frame_times_ms(bare, env, 1)
+    games, drawings, bares = [], [], []
     for run in range(runs):
         log(f"first frame, run {run + 1} of {runs}")
-        bares.append(first_frame_ms(bare, env))
-        games.append(first_frame_ms(game, env))
-    return statistics.median(games), statistics.median(bares), games, bares
+        bares += frame_times_ms(bare, env, 1)
+        shown, drawn = frame_times_ms(game, env, 2)
+        games.append(shown)
+        drawings.append(drawn)
+    return games, drawings, bares
 
 
 def read_status(pid):
@@ -258,12 +268,12 @@ def window_figures(build, runs):
     figures = []
     with Display() as display, tempfile.TemporaryDirectory(prefix="velmora-bench-") as folder:
         scratch = Path(folder)
-        game, bare, games, bares = first_frames(build, display, runs, scratch)
+        games, drawings, bares = first_frames(build, display, runs, scratch)
+        game, bare = statistics.median(games), statistics.median(bares)
         ratio = game / bare
-        figures.append(Figure("first frame: the game", "-", f"{game:.0f} ms (median of {runs}: "
-                              + " ".join(f"{each:.0f}" for each in games) + ")", None))
-        figures.append(Figure("first frame: a bare SDL window", "-", f"{bare:.0f} ms (median of {runs}: "
-                              + " ".join(f"{each:.0f}" for each in bares) + ")", None))
+        figures.append(Figure("first frame: the game's window", "-", median_of(games), None))
+        figures.append(Figure("first frame: a bare SDL window", "-", median_of(bares), None))
+        figures.append(Figure("first frame that the game draws", "-", median_of(drawings), None))
         figures.append(Figure("first frame: the game against the bare window", "<= 1.5x", f"{ratio:.2f}x",
                               ratio <= 1.5))
         figures += hub_figures(build, display, scratch)
