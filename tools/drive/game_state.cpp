@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/ge_match3.h"
+#include "drive/live_figures.h"
 #include "map/obj_map.h"
 
 namespace velmora {
@@ -74,10 +75,9 @@ Json describeCells(Display& display) {
 }
 
 Json describeLive(App& app) {
-    return {{"objects", app.engine.display.objectCount()},
-            {"tasks", app.core.te.liveTaskCount()},
-            {"tweens", app.engine.scheduler.animationCount()},
-            {"timers", app.engine.scheduler.timerCount()}};
+    const LiveFigures live = measure(app);
+    return {
+        {"objects", live.objects}, {"tasks", live.tasks}, {"tweens", live.tweens}, {"timers", live.timers}};
 }
 
 }  // namespace
