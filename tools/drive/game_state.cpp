@@ -4,7 +4,6 @@
 
 #include "board/ge_match3.h"
 #include "drive/live_figures.h"
-#include "map/obj_map.h"
 
 namespace velmora {
 
@@ -64,13 +63,9 @@ Json describeCell(const DrawnCell& drawn) {
             {"state", record ? Json(static_cast<int>(record->state)) : Json()}};
 }
 
-Json describeCells(Display& display) {
+Json describeCells(const std::vector<DrawnCell>& drawn) {
     Json cells = Json::array();
-    display.sceneRoot().forEach([&cells](DisplayObject& object) {
-        auto* map = dynamic_cast<MapObject*>(&object);
-        if (map && map->isShown())
-            std::ranges::transform(map->drawnCells(), std::back_inserter(cells), describeCell);
-    });
+    std::ranges::transform(drawn, std::back_inserter(cells), describeCell);
     return cells;
 }
 
@@ -92,6 +87,15 @@ std::vector<DisplayObject*> visibleElements(Display& display) {
     return elements;
 }
 
+std::vector<DrawnCell> shownCells(Display& display) {
+    std::vector<DrawnCell> cells;
+    display.sceneRoot().forEach([&cells](DisplayObject& object) {
+        auto* map = dynamic_cast<MapObject*>(&object);
+        if (map && map->isShown()) std::ranges::copy(map->drawnCells(), std::back_inserter(cells));
+    });
+    return cells;
+}
+
 Board* shownBoard(Engine& engine) {
     Scene* scene = engine.scenes.current();
     if (!scene) return nullptr;
@@ -110,7 +114,7 @@ Json describeState(App& app) {
             {"alert", describeAlert(engine.systemUi.alert())},
             {"content", {rounded(engine.display.contentWidth()), rounded(engine.display.contentHeight())}},
             {"elements", std::move(elements)},
-            {"cells", describeCells(engine.display)},
+            {"cells", describeCells(shownCells(engine.display))},
             {"board", describeBoard(shownBoard(engine))},
             {"live", describeLive(app)},
             {"missing", engine.missing.all()}};

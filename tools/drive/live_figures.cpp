@@ -49,13 +49,26 @@ LiveFigures measure(App& app) {
             .residentBytes = residentMemory()};
 }
 
+namespace {
+
+template <typename Choice>
+LiveFigures eachOf(const LiveFigures& one, const LiveFigures& other, Choice choose) {
+    return {.objects = choose(one.objects, other.objects),
+            .tasks = choose(one.tasks, other.tasks),
+            .tweens = choose(one.tweens, other.tweens),
+            .timers = choose(one.timers, other.timers),
+            .heapBytes = choose(one.heapBytes, other.heapBytes),
+            .residentBytes = choose(one.residentBytes, other.residentBytes)};
+}
+
+}  // namespace
+
 LiveFigures highestOf(const LiveFigures& one, const LiveFigures& other) {
-    return {.objects = std::max(one.objects, other.objects),
-            .tasks = std::max(one.tasks, other.tasks),
-            .tweens = std::max(one.tweens, other.tweens),
-            .timers = std::max(one.timers, other.timers),
-            .heapBytes = std::max(one.heapBytes, other.heapBytes),
-            .residentBytes = std::max(one.residentBytes, other.residentBytes)};
+    return eachOf(one, other, [](std::int64_t a, std::int64_t b) { return std::max(a, b); });
+}
+
+LiveFigures lowestOf(const LiveFigures& one, const LiveFigures& other) {
+    return eachOf(one, other, [](std::int64_t a, std::int64_t b) { return std::min(a, b); });
 }
 
 }  // namespace velmora

@@ -21,7 +21,8 @@ struct LiveFigures {
 };
 
 LiveFigures measure(App& app);
-/// Each figure the higher of the two.
+/// Each figure the higher of the two, or the lower.
 LiveFigures highestOf(const LiveFigures& one, const LiveFigures& other);
+LiveFigures lowestOf(const LiveFigures& one, const LiveFigures& other);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <thread>
 
+#include "board/ge_match3.h"
 #include "drive/game_state.h"
 #include "shake/way_home.h"
 
@@ -60,7 +61,7 @@ namespace {
 
 /// The events told when a fault is found.
 constexpr std::size_t TOLD_EVENTS = 30;
-/// What the player holds, none of which may ever go below zero.
+/// What the player holds besides the bag, none of which may ever go below zero.
 const std::vector<std::string> BALANCES{"coin", "gem", "mushroom", "rare_mushroom", "water_level"};
 /// Live counters at the hub may grow with what the player builds, but not beyond this many times the first.
 constexpr std::int64_t HUB_GROWTH = 3;
@@ -107,7 +108,8 @@ ShakeFigures Monkey::run() {
 void Monkey::act() {
     if (driver.app.engine.systemUi.alert() && chance() < 0.5) return answerAlert();
     const double pick = chance();
-    if (pick < 0.34) return tapSomething();
+    if (pick < 0.28) return tapSomething();
+    if (pick < 0.40) return playHere();
     if (pick < 0.56) return tapAnywhere();
     if (pick < 0.68) return drag();
     if (pick < 0.78) return doubleTap();
@@ -132,6 +134,34 @@ void Monkey::tapSomething() {
     touch(TouchPhase::Ended, centre);
 }
 
+void Monkey::playHere() {
+    Engine& engine = driver.app.engine;
+    if (const Board* board = shownBoard(engine)) {
+        const std::vector<CellPos> open = board->grid().cells();
+        if (open.empty()) return tapAnywhere();
+        const CellPos cell = open[between(0, static_cast<int>(open.size()) - 1)];
+        const CellPos next = chance() < 0.5 ? CellPos{cell.x + between(0, 1) * 2 - 1, cell.y}
+                                            : CellPos{cell.x, cell.y + between(0, 1) * 2 - 1};
+        const Point from = board->screenPosition(cell);
+        const Point to = board->screenPosition(next);
+        note(fmt::format("swipe tile {},{} to {},{}", cell.x, cell.y, next.x, next.y));
+        return swipe(from, to, between(2, 8));
+    }
+    const std::vector<DrawnCell> cells = shownCells(engine.display);
+    if (cells.empty()) return tapAnywhere();
+    // Mostly where something stands.
+    std::vector<const DrawnCell*> built;
+    for (const DrawnCell& cell : cells) {
+        if (cell.mapRec) built.push_back(&cell);
+    }
+    const DrawnCell& cell = !built.empty() && chance() < 0.8
+                                ? *built[between(0, static_cast<int>(built.size()) - 1)]
+                                : cells[between(0, static_cast<int>(cells.size()) - 1)];
+    note(fmt::format("tap cell {},{} at {}", cell.cell.x, cell.cell.y, describe(cell.faceCentre)));
+    touch(TouchPhase::Began, cell.faceCentre);
+    touch(TouchPhase::Ended, cell.faceCentre);
+}
+
 void Monkey::tapAnywhere() {
     const Point point = anywhere();
     note("tap at " + describe(point));
@@ -144,6 +174,10 @@ void Monkey::drag() {
     const Point to = anywhere();
     const int steps = between(1, 12);
     note(fmt::format("drag from {} to {} in {} frames", describe(from), describe(to), steps));
+    swipe(from, to, steps);
+}
+
+void Monkey::swipe(Point from, Point to, int steps) {
     touch(TouchPhase::Began, from);
     for (int step = 1; step <= steps; ++step) {
         frames(1);
@@ -173,10 +207,17 @@ void Monkey::longPress() {
 
 void Monkey::suspendAndResume() {
     const int away = chance() < 0.5 ? 0 : between(1, SECONDS_A_DAY);
-    note(fmt::format("suspend for {} s", away));
+    // Sometimes a finger is still down when the game goes, and lifts after it is back.
+    const std::optional<Point> held = chance() < 0.3 ? std::optional(anywhere()) : std::nullopt;
+    note(fmt::format("suspend for {} s{}", away, held ? " while touching " + describe(*held) : ""));
+    if (held) touch(TouchPhase::Began, *held);
     timed([this] { driver.app.engine.send(AppEvent::Suspend); });
     driver.skip(std::chrono::seconds(away));
     timed([this] { driver.app.engine.send(AppEvent::Resume); });
+    if (held) {
+        frames(between(0, 3));
+        touch(TouchPhase::Ended, *held);
+    }
 }
 
 void Monkey::jumpTheClock() {
@@ -220,6 +261,9 @@ void Monkey::checkBalances() {
     for (const std::string& name : BALANCES) {
         const double held = driver.app.mgr_game.get(name).toNumber();
         if (held < 0) fail(fmt::format("{} is {}", name, held));
+    }
+    for (const ItemRecord& slot : driver.app.mgr_game.bag.getItemsFromBag()) {
+        if (slot.amount < 0) fail(fmt::format("the bag holds {} of {}", slot.amount, slot.itemId));
     }
 }
 

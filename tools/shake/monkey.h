@@ -45,8 +45,11 @@ public:
 private:
     void act();
     void tapSomething();
+    /// Swipes a tile of a board that is shown, or else taps a cell of a map.
+    void playHere();
     void tapAnywhere();
     void drag();
+    void swipe(Point from, Point to, int steps);
     void doubleTap();
     void longPress();
     void suspendAndResume();

@@ -8,6 +8,8 @@ namespace {
 
 /// Long enough for every screen to come to rest and start what it runs.
 constexpr Millis STAY = 1s;
+/// Wild mushrooms come and go on the hub, so the last rounds are judged by the fewest that any of them held.
+constexpr int LAST_ROUNDS = 10;
 /// The allocator's own bookkeeping wanders a little from round to round.
 constexpr std::int64_t HEAP_SLACK = 1 << 20;
 
@@ -38,10 +40,11 @@ RoundTrips goRoundTrips(Driver& driver, int rounds,
         for (const std::string& screen : screens) {
             visit(driver, screen);
         }
-        trips.last = measure(driver.app);
-        if (round == 1) trips.baseline = trips.last;
-        trips.most = highestOf(trips.most, trips.last);
-        if (afterRound) afterRound(round, trips.last);
+        const LiveFigures live = measure(driver.app);
+        if (round == 1) trips.baseline = live;
+        trips.last = round <= 2 || round + LAST_ROUNDS <= rounds + 1 ? live : lowestOf(trips.last, live);
+        trips.most = highestOf(trips.most, live);
+        if (afterRound) afterRound(round, live);
     }
     return trips;
 }

@@ -13,6 +13,7 @@ struct RoundTrips {
     int screens = 0;
     /// At the hub after the first round, when everything that a visit loads once has been loaded.
     LiveFigures baseline;
+    /// Each figure the lowest of the last rounds (up to ten, after the first).
     LiveFigures last;
     /// The most that each figure reached at the hub after any round.
     LiveFigures most;

@@ -5,8 +5,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <sstream>
-
 #include "shake/monkey.h"
 #include "shake/round_trips.h"
 #include "shake/start_saves.h"
@@ -28,6 +26,11 @@ struct Options {
     std::string makeSaves;
 };
 
+/// The game's console, which is not read: kept, it would grow with every line and count as the game's memory.
+struct Unheard : std::ostream {
+    Unheard() : std::ostream(nullptr) {}
+};
+
 double secondsSince(RealClock::time_point began) {
     return std::chrono::duration<double>(RealClock::now() - began).count();
 }
@@ -36,7 +39,7 @@ double secondsSince(RealClock::time_point began) {
 bool shakeFrom(const Options& options, const std::string& stage, unsigned seed, long events) {
     const ScratchFolder data;
     prepareStart(stage, options.saves, data.path());
-    std::ostringstream console;
+    Unheard console;
     const RealClock::time_point began = RealClock::now();
     try {
         Driver driver(DriverOptions{.data = data.path(), .console = &console});
@@ -112,7 +115,7 @@ int shake(const Options& options) {
 
 int goRound(const Options& options) {
     const ScratchFolder data;
-    std::ostringstream console;
+    Unheard console;
     const RealClock::time_point began = RealClock::now();
     Driver driver(DriverOptions{.data = data.path(), .console = &console});
     const RoundTrips trips =
@@ -122,7 +125,8 @@ int goRound(const Options& options) {
         });
     const std::string growth = growthOf(trips);
     fmt::print(
-        "{} rounds through {} screens in {:.0f} s\n  after the first: {}\n  after the last: {}\n  at most: "
+        "{} rounds through {} screens in {:.0f} s\n  after the first: {}\n  the last rounds at their lowest: "
+        "{}\n  at most: "
         "{}\n{}\n",
         trips.rounds, trips.screens, secondsSince(began), trips.baseline.text(), trips.last.text(),
         trips.most.text(), growth.empty() ? "everything is back where it was" : "GREW: " + growth);
