@@ -99,23 +99,32 @@ ShakeFigures Monkey::run() {
         ++figures.events;
         frames(between(0, 4));
         checkBalances();
-        if (figures.events % rules.checkpointEvery == 0) checkpoint();
+        if (figures.events % rules.checkpointEvery == 0 || figures.events == rules.events) checkpoint();
     }
-    checkpoint();
     return figures;
 }
 
 void Monkey::act() {
     if (driver.app.engine.systemUi.alert() && chance() < 0.5) return answerAlert();
-    const double pick = chance();
-    if (pick < 0.28) return tapSomething();
-    if (pick < 0.40) return playHere();
-    if (pick < 0.56) return tapAnywhere();
-    if (pick < 0.68) return drag();
-    if (pick < 0.78) return doubleTap();
-    if (pick < 0.82) return longPress();
-    if (pick < 0.86) return suspendAndResume();
-    if (pick < 0.93) return jumpTheClock();
+    // How often each kind of event comes, in hundredths.
+    static constexpr std::array<std::pair<int, void (Monkey::*)()>, 9> KINDS{{
+        {28, &Monkey::tapSomething},
+        {12, &Monkey::playHere},
+        {16, &Monkey::tapAnywhere},
+        {12, &Monkey::drag},
+        {10, &Monkey::doubleTap},
+        {4, &Monkey::longPress},
+        {4, &Monkey::suspendAndResume},
+        {7, &Monkey::jumpTheClock},
+        {7, &Monkey::pause},
+    }};
+    int pick = between(1, 100);
+    for (const auto& [weight, kind] : KINDS) {
+        if ((pick -= weight) <= 0) return (this->*kind)();
+    }
+}
+
+void Monkey::pause() {
     note("wait");
     frames(between(5, 60));
 }

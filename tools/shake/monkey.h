@@ -55,6 +55,7 @@ private:
     void suspendAndResume();
     void jumpTheClock();
     void answerAlert();
+    void pause();
 
     void touch(TouchPhase phase, Point point);
     void frames(int count);
