@@ -1,5 +1,6 @@
 #include "drive/live_figures.h"
 
+#include <fmt/format.h>
 #include <malloc.h>
 #include <unistd.h>
 

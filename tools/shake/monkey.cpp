@@ -1,5 +1,7 @@
 #include "shake/monkey.h"
 
+#include <fmt/format.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <thread>

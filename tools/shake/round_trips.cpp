@@ -1,5 +1,7 @@
 #include "shake/round_trips.h"
 
+#include <fmt/format.h>
+
 #include "shake/way_home.h"
 
 namespace velmora {

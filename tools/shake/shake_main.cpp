@@ -2,6 +2,7 @@
 // screen again and again; either fails on the first fault that it finds (docs/driver.md).
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
