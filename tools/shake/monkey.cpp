@@ -69,6 +69,8 @@ const std::vector<std::string> BALANCES{"coin", "gem", "mushroom", "rare_mushroo
 constexpr std::int64_t HUB_GROWTH = 3;
 constexpr std::int64_t OBJECTS_SLACK = 300;
 constexpr std::int64_t COUNTER_SLACK = 40;
+/// The share of events that open a screen directly, when they may.
+constexpr double VISITS = 0.01;
 /// The watchdog gives a frame this many times the longest that it may take before it ends the run.
 constexpr int WATCHDOG_PATIENCE = 6;
 
@@ -108,6 +110,7 @@ ShakeFigures Monkey::run() {
 
 void Monkey::act() {
     if (driver.app.engine.systemUi.alert() && chance() < 0.5) return answerAlert();
+    if (rules.visitScreens && chance() < VISITS) return visitScreen();
     // How often each kind of event comes, in hundredths.
     static constexpr std::array<std::pair<int, void (Monkey::*)()>, 9> KINDS{{
         {28, &Monkey::tapSomething},
@@ -124,6 +127,13 @@ void Monkey::act() {
     for (const auto& [weight, kind] : KINDS) {
         if ((pick -= weight) <= 0) return (this->*kind)();
     }
+}
+
+void Monkey::visitScreen() {
+    const std::vector<std::string> screens = driver.app.screens.names();
+    const std::string& screen = screens[between(0, static_cast<int>(screens.size()) - 1)];
+    note("open " + screen);
+    timed([this, &screen] { driver.app.screens.open(screen); });
 }
 
 void Monkey::pause() {

@@ -15,6 +15,8 @@ struct ShakeRules {
     long checkpointEvery = 500;
     /// A frame or a touch that takes longer than this counts as a hang.
     std::chrono::duration<double> longestFrame = std::chrono::seconds(5);
+    /// Now and then opens a screen directly, with its sample, to shake what random touches seldom reach.
+    bool visitScreens = false;
 };
 
 /// What a shake saw.
@@ -56,6 +58,7 @@ private:
     void jumpTheClock();
     void answerAlert();
     void pause();
+    void visitScreen();
 
     void touch(TouchPhase phase, Point point);
     void frames(int count);

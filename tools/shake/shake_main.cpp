@@ -23,6 +23,7 @@ struct Options {
     long checkpointEvery = 500;
     double longestFrame = 5;
     int jobs = 1;
+    bool visitScreens = false;
     int roundTrips = 0;
     std::string makeSaves;
 };
@@ -46,7 +47,8 @@ bool shakeFrom(const Options& options, const std::string& stage, unsigned seed, 
         Driver driver(DriverOptions{.data = data.path(), .console = &console});
         const ShakeRules rules{.events = events,
                                .checkpointEvery = options.checkpointEvery,
-                               .longestFrame = std::chrono::duration<double>(options.longestFrame)};
+                               .longestFrame = std::chrono::duration<double>(options.longestFrame),
+                               .visitScreens = options.visitScreens};
         const ShakeFigures figures = Monkey(driver, seed, rules).run();
         fmt::print(
             "{} (seed {}): {} events, {} frames, {} ways back to the hub, in {:.0f} s; slowest frame {:.3f} "
@@ -168,6 +170,8 @@ int main(int argc, char** argv) try {
     command
         .add_option("--round-trips", options.roundTrips, "In place of a shake: rounds through every screen")
         ->check(CLI::PositiveNumber);
+    command.add_flag("--visit-screens", options.visitScreens,
+                     "Opens a screen directly now and then, to reach what touches seldom do");
     command.add_option("--make-saves", options.makeSaves, "In place of a shake: writes the start saves here")
         ->type_name("DIR");
     CLI11_PARSE(command, argc, argv);

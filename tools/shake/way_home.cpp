@@ -10,8 +10,10 @@ constexpr std::string_view HUB = "scn_map";
 /// More than the deepest stack of screens, panels and questions that any place of the game has.
 constexpr int MOST_PRESSES = 40;
 constexpr Millis SETTLE_LIMIT = 5s;
-/// A screen without a way out, such as the splash, moves on by itself.
+/// A screen without a way out, such as the splash, moves on by itself. One that ignores its buttons while it
+/// plays by itself, such as an automatic duel, is given longer at each visit, up to the most.
 constexpr Millis PATIENCE = 500ms;
+constexpr Millis MOST_PATIENCE = 10s;
 
 /// The ways out, most likely first: what reads on, closes, goes back or quits, then what confirms or claims,
 /// and last what starts the game from its title. A prize is opened before it is claimed.
@@ -71,7 +73,7 @@ std::string goHome(Driver& driver, const std::function<void()>& afterPress) {
         } else if (!ways.empty()) {
             driver.tapAt(ways[visit % ways.size()]->contentBounds().centre());
         }
-        driver.wait(PATIENCE);
+        driver.wait(std::min(PATIENCE * (visit + 1), MOST_PATIENCE));
         if (afterPress) afterPress();
     }
     return "no way back to the hub from " + place;
