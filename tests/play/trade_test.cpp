@@ -4,7 +4,6 @@
 namespace velmora {
 namespace {
 
-using testing::AnyOf;
 using testing::HasSubstr;
 
 constexpr CellPos APPRAISER{3, 2};
