@@ -21,9 +21,10 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness lets it cache past the precompiled header.
+    # A header changed while a build runs must not be cached with what it was, so its times are still checked.
     set(CMAKE_CXX_COMPILER_LAUNCHER
         env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+        CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
     add_compile_options(-fpch-preprocess)
 endif()
 

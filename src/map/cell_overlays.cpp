@@ -94,7 +94,7 @@ void CellOverlays::showNpc(CellPos cell, const NpcStep::Layer& look) {
     Handle<ASprite>& sprite = npcs[cell].sprite;
     if (!sprite) {
         sprite =
-            map.renderer.attachmentsOf(cell).add<ASprite>(map.core, map.widgets.sprites.commonSpriteData);
+            map.renderer.attachmentsOf(cell).add<ASprite>(map.core, map.widgets.sprites.commonSpriteData());
     }
     if (!sprite || !sprite->setAnimation(look.ani)) return;
     sprite->play();

@@ -187,8 +187,8 @@ void Effects::newCollectAni(const std::string& picture, Point from, Point to, st
 }
 
 DisplayObject& Effects::newCollectPiece(const std::string& picture) const {
-    if (!sprites.commonSpriteData->anim.contains(picture)) return sprites.newItemSprite(stage, picture);
-    auto& piece = stage.add<ASprite>(core, sprites.commonSpriteData);
+    if (!sprites.commonSpriteData()->anim.contains(picture)) return sprites.newItemSprite(stage, picture);
+    auto& piece = stage.add<ASprite>(core, sprites.commonSpriteData());
     piece.setAnimation(picture);
     piece.play(1);
     return piece;
