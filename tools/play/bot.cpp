@@ -1,0 +1,732 @@
+#include "play/bot.h"
+
+#include <nlohmann/json.hpp>
+
+#include "drive/game_state.h"
+#include "map/obj_map.h"
+#include "screens/hub/scn_map.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr CellPos WOOD{5, 5};
+constexpr CellPos GUIDE{6, 6};
+constexpr CellPos ARENA{6, 2};
+constexpr CellPos APPRAISER{3, 2};
+constexpr CellPos GOBLIN{3, 8};
+constexpr CellPos HOME_DOCK{5, 8};
+constexpr CellPos FOREST_DOCK{3, 8};
+constexpr const char* HOME = "mushroom_land";
+constexpr const char* FOREST = "forest_land";
+
+/// Where a tap lands on the land and not on the counters, the buttons or the building's bar.
+constexpr Rect SAFE_TAP{24, 96, 336, 420};
+constexpr Point LAND_MIDDLE{192, 320};
+
+constexpr std::chrono::seconds FIRST_SITTING = 45min;
+constexpr std::chrono::seconds A_VISIT = 10min;
+constexpr std::chrono::seconds BETWEEN_VISITS = 24h / 5;
+constexpr std::chrono::seconds PHONE_DOWN = 1min;
+constexpr std::chrono::seconds RETRY_AFTER = 5min;
+constexpr int MOST_WATERING = 60;
+constexpr int MOST_RESTS = 2000;
+constexpr int MOST_PAGES = 20;
+constexpr int LAST_MEDAL = 4;
+constexpr int RIVALS_A_MEDAL = 8;
+
+/// What the player means to have, in order: a building and how many of it, at that level or above.
+struct PlanStep {
+    const char* buildId;
+    int count;
+};
+
+const std::vector<PlanStep> PLAN{
+    {"lorry_1", 2},        {"magicwood_2", 1},    {"sporemachine_1", 1}, {"breed_1", 1},
+    {"magicwood_3", 1},    {"spawningpool_1", 1}, {"storehouse_1", 1},   {"lorry_2", 1},
+    {"museum_1", 1},       {"breed_1", 2},        {"magicwood_4", 1},    {"boat_1", 1},
+    {"automat_1", 1},      {"storehouse_2", 1},   {"breed_2", 1},        {"goblinhut_1", 1},
+    {"spawningpool_2", 1}, {"breed_3", 1},        {"lorry_3", 1},        {"magicwood_5", 1},
+    {"lorry_1", 3},        {"windmill_1", 1},     {"beehive_1", 1},      {"museum_2", 1},
+    {"lorry_4", 1},        {"magicwood_6", 1},    {"sporemachine_1", 2}, {"lib_1", 1},
+    {"sporemachine_2", 1}, {"breed_4", 1},        {"storehouse_3", 1},   {"storehouse_4", 1},
+    {"magicwood_7", 1},    {"lorry_1", 4},        {"breed_1", 3},        {"magicwood_8", 1},
+    {"spawningpool_3", 1}, {"sporemachine_3", 1}, {"spawningpool_4", 1}, {"sporemachine_4", 1},
+    {"breed_5", 1},        {"lorry_5", 1},
+};
+
+/// The kinds that run a production from their overlay.
+const std::set<std::string> PRODUCERS{"lorry", "breed", "sporemachine", "automat"};
+
+bool isFreeFor(const SeenCell& cell, const std::string& terrain) {
+    return cell.terrain == terrain && cell.buildId.empty();
+}
+
+}  // namespace
+
+Bot::Bot(Driver& driver, const BotOptions& options)
+    : driver(driver),
+      options(options),
+      sight(driver),
+      line(driver, options.log),
+      chance(options.seed),
+      boards(driver) {}
+
+bool Bot::play() {
+    visitEnds = driver.clock.seconds() + static_cast<double>(FIRST_SITTING.count());
+    try {
+        if (!enterGame()) {
+            stuck = "the hub was never reached";
+            return false;
+        }
+        while (!isDone()) {
+            if (line.wallDays() > options.mostDays) {
+                stuck = fmt::format("not done after {} days", options.mostDays);
+                return false;
+            }
+            if (act()) {
+                restsInARow = 0;
+            } else if (++restsInARow > MOST_RESTS) {
+                stuck = "nothing could be done for " + std::to_string(MOST_RESTS) + " rests";
+                return false;
+            } else {
+                rest();
+            }
+        }
+    } catch (const std::exception& error) {
+        stuck = error.what();
+        line.note("stuck: " + stuck);
+        line.note("the screen: " + driver.state().dump());
+        return false;
+    }
+    return true;
+}
+
+bool Bot::act() {
+    using Part = bool (Bot::*)();
+    static const std::vector<std::pair<const char*, Part>> PARTS{
+        {"interruption", &Bot::clearInterruptions},
+        {"scene", &Bot::finishScene},
+        {"collect", &Bot::collect},
+        {"pick", &Bot::pickWild},
+        {"water", &Bot::water},
+        {"produce", &Bot::produce},
+        {"hatch", &Bot::hatch},
+        {"challenge", &Bot::challenge},
+        {"npcs", &Bot::meetNpcs},
+        {"build", &Bot::buildNext},
+        {"travel", &Bot::travel},
+    };
+    if (options.trace) {
+        line.note(fmt::format("looking: {} {} cells {} mushrooms {}/{} coins {}", sight.scene(),
+                              sight.overlay(), sight.cells().size(), sight.mushrooms().first,
+                              sight.mushrooms().second, sight.coins()));
+    }
+    for (const auto& [name, part] : PARTS) {
+        if ((this->*part)()) {
+            if (options.trace) line.note(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::recentlyTried(const std::string& what, std::chrono::seconds within) {
+    const double now = driver.clock.seconds();
+    const auto tried = triedAt.find(what);
+    if (tried != triedAt.end() && now - tried->second < static_cast<double>(within.count())) return true;
+    triedAt[what] = now;
+    return false;
+}
+
+bool Bot::isDone() const {
+    if (options.until == Until::FirstDuel) return line.reached("first won duel");
+    return line.reached("last medal");
+}
+
+// Touches and waiting.
+
+void Bot::settle() {
+    driver.wait(350ms);
+    driver.waitUntil([this] { return !sight.isChanging(); });
+}
+
+void Bot::press(std::string_view id, std::optional<int> number) {
+    driver.tap(id, number);
+    settle();
+}
+
+bool Bot::reaches(std::string_view screen, Millis limit) {
+    return driver.waitUntil(
+        [&] { return (sight.scene() == screen || sight.overlay() == screen) && !sight.isChanging(); }, limit);
+}
+
+bool Bot::landTakesTouches() {
+    return driver.waitUntil([this] {
+        auto* hub = dynamic_cast<MapScene*>(driver.app.engine.scenes.current());
+        return hub && hub->map() && !hub->map()->isLock && !sight.isChanging();
+    });
+}
+
+bool Bot::bringIntoView(CellPos cell) {
+    for (int tries = 0; tries < 4; ++tries) {
+        const auto seen = sight.cell(cell);
+        if (seen && SAFE_TAP.contains(seen->face)) return true;
+        const Point to = seen ? seen->face : Point{LAND_MIDDLE.x, LAND_MIDDLE.y + 200};
+        const Point shift = LAND_MIDDLE - to;
+        const double length = std::max(1.0, shift.length());
+        const double step = std::min(length, 150.0);
+        driver.drag(LAND_MIDDLE, LAND_MIDDLE + shift * (step / length), 300ms);
+        settle();
+    }
+    const auto seen = sight.cell(cell);
+    return seen && SAFE_TAP.contains(seen->face);
+}
+
+bool Bot::tapCell(CellPos cell) {
+    if (!landTakesTouches() || !bringIntoView(cell)) {
+        line.note(fmt::format("cell {} cannot be brought into view", cellKey(cell)));
+        out.insert(sight.land() + cellKey(cell));
+        return false;
+    }
+    driver.tapAt(sight.cell(cell)->face);
+    settle();
+    return true;
+}
+
+// The way in.
+
+bool Bot::enterGame() {
+    for (int tries = 0; tries < 60; ++tries) {
+        const std::string scene = sight.scene();
+        if (scene == "scn_map" && !sight.isChanging()) {
+            line.note("on the hub");
+            return true;
+        }
+        if (sight.shows("btnGuest")) {
+            press("btnGuest");
+        } else if (sight.shows("btnSkip")) {
+            press("btnSkip");
+        } else if (scene == "scn_mainmenu" && sight.shows("btnStart") && sight.overlay().empty()) {
+            press("btnStart");
+        } else {
+            driver.wait(500ms);
+        }
+    }
+    return false;
+}
+
+bool Bot::clearInterruptions() {
+    if (sight.hasAlert()) {
+        const Alert* alert = driver.app.engine.systemUi.alert();
+        line.note("alert: " + alert->title + " / " + alert->message);
+        driver.answer(alert->buttons.back());
+        settle();
+        return true;
+    }
+    if (sight.shows("btnContinue")) {
+        if (options.trace) line.note("talk: " + sight.text("lblText"));
+        while (sight.shows("btnContinue")) {
+            driver.tap("btnContinue");
+            driver.wait(200ms);
+        }
+        settle();
+        return true;
+    }
+    const std::string overlay = sight.overlay();
+    if (sight.shows("lblMsg")) {
+        line.note("message: " + sight.text("lblMsg"));
+        for (const char* id : {"btnOk", "btnOK", "btnCancel", "btnClose"}) {
+            if (sight.shows(id)) {
+                press(id);
+                return true;
+            }
+        }
+    }
+    if (overlay == "pop_suspend") {
+        press("btnClaim");
+        return true;
+    }
+    if (overlay == "pop_dailybonus") {
+        for (const char* id : {"btnClaim", "btnGet", "btnOK", "btnClose"}) {
+            if (sight.shows(id)) {
+                press(id);
+                line.reach("first daily gift");
+                return true;
+            }
+        }
+    }
+    if (overlay == "pop_tutorial") {
+        press("btnOK");
+        return true;
+    }
+    if (sight.scene() == "scn_map" && !overlay.empty() && overlay != "pop_talking") {
+        line.note("closing " + overlay);
+        if (sight.shows("btnClose")) {
+            press("btnClose");
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::finishScene() {
+    const std::string scene = sight.scene();
+    if (scene == "scn_map" || scene.empty()) return false;
+    if (scene == "scn_match3") return playBoard();
+    if (scene == "scn_match_duel") return duelScene();
+    if (scene == "scn_match_succ") {
+        for (const char* id : {"btnOpenbox", "btnClaim", "btnOK"}) {
+            if (sight.shows(id) && sight.isEnabled(id)) {
+                press(id);
+                return true;
+            }
+        }
+        driver.wait(500ms);
+        return true;
+    }
+    if (scene == "scn_match_sporeling_succ") {
+        press("btnOK");
+        return true;
+    }
+    for (const char* id : {"btnQuit", "btnBack", "btnClose", "btnOK"}) {
+        if (sight.shows(id) && sight.isEnabled(id)) {
+            line.note("leaving " + scene + " by " + id);
+            press(id);
+            return true;
+        }
+    }
+    driver.wait(500ms);
+    return true;
+}
+
+bool Bot::playBoard() {
+    if (sight.overlay() == "pop_match_failed") {
+        line.note("lost the board of " + boardFor);
+        ++line.boards[boardFor].played;
+        boardFor.clear();
+        press("btnBack");
+        return true;
+    }
+    boards.start();
+    const bool won = boards.playAnyForGoals(chance);
+    if (won) {
+        line.note("won the board of " + boardFor);
+        ++line.boards[boardFor].played;
+        ++line.boards[boardFor].won;
+        line.reach("first won board");
+        boardFor.clear();
+    }
+    settle();
+    return true;
+}
+
+bool Bot::duelScene() {
+    if (sight.shows("btnOKAuto")) {
+        press("btnOKAuto");
+        return true;
+    }
+    if (sight.overlay() == "pop_duel_finish") {
+        if (!driver.waitUntil([this] { return sight.shows("btnBack") && !sight.isChanging(); }, 10s)) {
+            throw std::runtime_error("the duel's end offers no way back");
+        }
+        const bool won = sight.shows("lblWon");
+        ++line.duels.played;
+        if (won) {
+            ++line.duels.won;
+            line.reach("first won duel");
+        } else {
+            line.note("lost a duel");
+        }
+        press("btnBack");
+        noteMedal();
+        return true;
+    }
+    driver.waitUntil([this] { return sight.overlay() == "pop_duel_finish"; }, 600s);
+    return true;
+}
+
+void Bot::noteMedal() {
+    const auto medal = static_cast<int>(sight.count("arena_high_medal"));
+    for (int reached = 2; reached <= std::min(medal, LAST_MEDAL); ++reached) {
+        line.reach(fmt::format("medal {}", reached));
+    }
+    const bool beatenAll = sight.count("arena_medal") == LAST_MEDAL &&
+                           sight.count("arena_current") == RIVALS_A_MEDAL && line.duels.won > 0 &&
+                           sight.count("sum_duel_victory") >= LAST_MEDAL * RIVALS_A_MEDAL;
+    if (beatenAll) line.reach("last medal");
+}
+
+// The hub.
+
+bool Bot::collect() {
+    if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
+    const auto [held, limit] = sight.mushrooms();
+    for (const SeenCell& cell : sight.cells()) {
+        if (cell.buildId.empty() || kindOf(cell.buildId) == "spawningpool") continue;
+        const bool full = limit > 0 && held >= limit;
+        const bool isWood = cell.terrain == "base";
+        if (cell.state == MAPCELLSTATE_BUILD_FINISHED ||
+            (cell.state == MAPCELLSTATE_PRODUCED && !(isWood && full))) {
+            // A store that is full leaves the harvest where it is, so it waits for room.
+            if (recentlyTried(fmt::format("collect {} {}", cellKey(cell.cell), cell.buildId), PHONE_DOWN))
+                continue;
+            line.note(fmt::format("tapping {} at {}, state {}", cell.buildId, cellKey(cell.cell),
+                                  static_cast<int>(cell.state)));
+            if (!tapCell(cell.cell)) continue;
+            clearInterruptions();
+            if (!sight.overlay().empty() && sight.shows("btnClose")) press("btnClose");
+            noteBuildings();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::pickWild() {
+    if (sight.scene() != "scn_map") return false;
+    const auto [held, limit] = sight.mushrooms();
+    for (const SeenCell& cell : sight.cells()) {
+        if (!cell.buildId.starts_with("wildmushroom") || cell.state != MAPCELLSTATE_IDLE) continue;
+        const bool givesCoins = cell.buildId == "wildmushroom_1_4";
+        if (!givesCoins && limit > 0 && held >= limit) continue;
+        if (out.contains(sight.land() + cellKey(cell.cell))) continue;
+        if (recentlyTried("pick " + sight.land() + cellKey(cell.cell), PHONE_DOWN) || !tapCell(cell.cell))
+            continue;
+        line.reach("first wild mushroom");
+        return true;
+    }
+    return false;
+}
+
+bool Bot::water() {
+    if (sight.scene() != "scn_map" || !sight.shows("btnWater")) return false;
+    const auto wood = sight.cell(WOOD);
+    const auto [held, limit] = sight.mushrooms();
+    if (!wood || wood->state != MAPCELLSTATE_PRODUCING || (limit > 0 && held >= limit)) return false;
+    if (sight.land() != HOME) return false;
+    for (int tap = 0; tap < MOST_WATERING; ++tap) {
+        driver.tap("btnWater");
+        driver.wait(100ms);
+        const auto now = sight.cell(WOOD);
+        if (!now || now->state != MAPCELLSTATE_PRODUCING) break;
+    }
+    settle();
+    line.reach("first watering");
+    return true;
+}
+
+bool Bot::affords(const ProductionDefinition& production) const {
+    if (!production.material) return true;
+    const std::string& style = production.material->style;
+    const Amount needed = production.material->amount;
+    if (style == "mushroom") return sight.mushrooms().first >= needed;
+    if (style == "coin") return sight.coins() >= needed;
+    if (style == "rare_mushroom") return sight.count("rare_mushroom") >= needed;
+    return sight.held(style) >= needed;
+}
+
+std::optional<int> Bot::choosePage(const std::string& buildId) {
+    const Tables& tables = driver.app.mgr_game.tables;
+    const BuildingDefinition* building = tables.buildingData.find(buildId);
+    if (!building) return std::nullopt;
+    const std::string kind = kindOf(buildId);
+    std::optional<int> best;
+    Amount fewest = std::numeric_limits<Amount>::max();
+    for (int page = 1; page <= static_cast<int>(building->production.size()); ++page) {
+        const ProductionDefinition* production = tables.productionOf(buildId, page);
+        if (!production || production->id == ProductionDefinition::HALT || !affords(*production)) continue;
+        if (kind == "breed") {
+            // Grows what the bag holds least of, so that the pool and Grub find different kinds.
+            const Amount has = production->product ? sight.held(production->product->style) : 0;
+            if (has < fewest || (has == fewest && chance.unit() < 0.5)) {
+                fewest = has;
+                best = page;
+            }
+        } else if (kind == "automat") {
+            if (production->id.starts_with("vend")) best = page;
+        } else {
+            best = page;  // The later pages pay best.
+        }
+    }
+    return best;
+}
+
+bool Bot::produce() {
+    if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
+    for (const SeenCell& cell : sight.cells()) {
+        if (!PRODUCERS.contains(kindOf(cell.buildId)) || cell.state != MAPCELLSTATE_IDLE) continue;
+        if (recentlyTried(sight.land() + cellKey(cell.cell), RETRY_AFTER)) continue;
+        if (startProduction(cell)) return true;
+    }
+    return false;
+}
+
+bool Bot::startProduction(const SeenCell& building) {
+    const auto page = choosePage(building.buildId);
+    if (!page || !tapCell(building.cell)) return false;
+    const std::string overlay = sight.overlay();
+    if (overlay != "pop_build_production" && overlay != "pop_build_detail_productselect") {
+        line.note(fmt::format("{} opened '{}'", building.buildId, overlay));
+        clearInterruptions();
+        return true;
+    }
+    for (int turn = 0; turn < MOST_PAGES && sight.shows("lblPages"); ++turn) {
+        if (sight.number("lblPages") == page) break;
+        press("btnNextProduction");
+    }
+    const ProductionDefinition* production = driver.app.mgr_game.tables.productionOf(building.buildId, *page);
+    boardFor = production ? production->id : "";
+    if (sight.shows("btnProduct") && sight.isEnabled("btnProduct")) {
+        press("btnProduct");
+    } else if (sight.shows("btnProduce")) {
+        press("btnProduce");
+    }
+    if (reaches("scn_match3", 3s)) {
+        line.note(
+            fmt::format("{} at {}: a board for {}", building.buildId, cellKey(building.cell), boardFor));
+        line.reach("first board");
+        return true;
+    }
+    line.note(fmt::format("{} at {}: {} did not start", building.buildId, cellKey(building.cell), boardFor));
+    boardFor.clear();
+    if (!sight.overlay().empty() && sight.shows("btnClose")) press("btnClose");
+    return true;
+}
+
+bool Bot::hatch() {
+    if (sight.scene() != "scn_map" || sight.land() != HOME) return false;
+    const auto& sporeling = driver.app.mgr_game.sporeling;
+    for (const SeenCell& cell : sight.cells()) {
+        if (kindOf(cell.buildId) != "spawningpool") continue;
+        if (cell.state == MAPCELLSTATE_BUILD_FINISHED) {
+            if (!tapCell(cell.cell)) return false;
+            clearInterruptions();
+            noteBuildings();
+            return true;
+        }
+        if (cell.state == MAPCELLSTATE_PRODUCING || isUnderConstruction(cell.state)) return false;
+        const auto living = sporeling.get();
+        if (living && living->alive) {
+            if (cell.state == MAPCELLSTATE_PRODUCED && !line.reached("first sporeling stands")) {
+                line.reach("first sporeling stands");
+            }
+            return false;
+        }
+        if (recentlyTried("pool" + cellKey(cell.cell), RETRY_AFTER)) return false;
+
+        const ProductionDefinition* spawn = driver.app.mgr_game.tables.productionOf(cell.buildId, 1);
+        const int highest = spawn && spawn->item_filter_level ? *spawn->item_filter_level : 1;
+        // The three best different mushrooms that the pool takes, by their places in the bag.
+        std::vector<std::pair<int, int>> picks;  // level, place
+        const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
+        for (int place = 0; place < static_cast<int>(items.size()); ++place) {
+            const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(items[place].itemId);
+            if (item && item->isMushroom() && item->level <= highest)
+                picks.emplace_back(item->level, place + 1);
+        }
+        std::ranges::stable_sort(picks, std::greater{}, [](const auto& pick) { return pick.first; });
+        if (picks.size() < 3 || sight.coins() < (spawn && spawn->material ? spawn->material->amount : 0)) {
+            return false;
+        }
+        if (!tapCell(cell.cell)) return false;
+        if (sight.overlay() != "pop_build_sporeling_production") {
+            clearInterruptions();
+            return true;
+        }
+        if (sight.shows("btnRemove")) press("btnRemove");
+        for (int slot = 1; slot <= 3; ++slot) {
+            press("btnItem" + std::to_string(slot));
+            press("btnItem", picks[slot - 1].second);
+        }
+        boardFor = spawn ? spawn->id : "spawn";
+        press("btnCreateSporeling");
+        if (!reaches("scn_match3", 3s)) {
+            line.note("the pool did not start");
+            boardFor.clear();
+            if (sight.shows("btnClose")) press("btnClose");
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Bot::challenge() {
+    if (sight.scene() != "scn_map" || sight.land() != HOME) return false;
+    const auto living = driver.app.mgr_game.sporeling.get();
+    if (!living || !living->alive || !line.reached("first sporeling stands")) return false;
+    if (!tapCell(ARENA)) return false;
+    if (sight.overlay() != "pop_arena") {
+        clearInterruptions();
+        return true;
+    }
+    driver.wait(1500ms);  // The medal's celebration.
+    if (!sight.shows("btnArenaItem")) {
+        press("btnClose");
+        return false;
+    }
+    press("btnArenaItem");
+    if (!reaches("pop_match_duel_goal")) throw std::runtime_error("the duel's intro did not open");
+    line.reach("first duel");
+    press("btnOKAuto");
+    return true;
+}
+
+bool Bot::meetNpcs() {
+    return false;
+}
+
+bool Bot::travel() {
+    return false;
+}
+
+// Building.
+
+void Bot::noteBuildings() {
+    for (const SeenCell& cell : sight.cells()) {
+        if (cell.buildId.empty() || cell.buildId.starts_with("wildmushroom") ||
+            isUnderConstruction(cell.state)) {
+            continue;
+        }
+        line.reach("built " + kindOf(cell.buildId));
+    }
+}
+
+std::optional<std::pair<std::string, std::optional<SeenCell>>> Bot::nextStep() {
+    const std::vector<SeenCell> cells = sight.cells();
+    for (const PlanStep& step : PLAN) {
+        const std::string kind = kindOf(step.buildId);
+        const int level = levelOf(step.buildId);
+        int have = 0;
+        std::optional<SeenCell> below;
+        for (const SeenCell& cell : cells) {
+            if (cell.buildId.empty() || kindOf(cell.buildId) != kind) continue;
+            if (levelOf(cell.buildId) >= level) {
+                ++have;
+            } else if (levelOf(cell.buildId) == level - 1 && !below) {
+                below = cell;
+            }
+        }
+        if (have >= step.count) continue;
+        if (level == 1) return std::pair(std::string(step.buildId), std::nullopt);
+        if (below) return std::pair(std::string(step.buildId), below);
+        // An upgrade whose building is still below the level before: the plan waits for it.
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool Bot::buildNext() {
+    if (sight.scene() != "scn_map" || sight.land() != HOME || !landTakesTouches()) return false;
+    const auto step = nextStep();
+    if (!step) return false;
+    if (recentlyTried("plan " + step->first, RETRY_AFTER)) return false;
+    return step->second ? upgrade(*step->second) : build(step->first);
+}
+
+bool Bot::build(const std::string& buildId) {
+    const BuildingDefinition* building = driver.app.mgr_game.tables.buildingData.find(buildId);
+    if (!building) return false;
+    if (building->build_cost.coin && sight.coins() < *building->build_cost.coin) return false;
+    if (building->build_cost.gem && sight.gems() < *building->build_cost.gem) return false;
+    press("btnBuild");
+    if (sight.overlay() != "pop_build") return false;
+    const std::string name = driver.app.core.mgr_lang.getString("build." + buildId + ".name");
+    for (int scroll = 0; scroll < 12; ++scroll) {
+        const auto names = driver.elements("lblName");
+        const auto buttons = driver.elements("btnBuild");
+        for (const DisplayObject* label : names) {
+            if (label->describe().text != name) continue;
+            const Rect row = label->contentBounds();
+            for (std::size_t number = 1; number < buttons.size(); ++number) {
+                const Rect button = buttons[number]->contentBounds();
+                if (button.y < row.y || button.y > row.y + 80 || !buttons[number]->describe().enabled)
+                    continue;
+                if (!SAFE_TAP.contains(button.centre()) && button.centre().y > 560) continue;
+                press("btnBuild", static_cast<int>(number) + 1);
+                if (!sight.overlay().empty()) {
+                    press("btnClose");
+                    return false;
+                }
+                return placeOn(building->build_terrain);
+            }
+        }
+        driver.drag({192, 480}, {192, 330}, 300ms);
+        settle();
+    }
+    line.note("the build list does not offer " + name);
+    press("btnClose");
+    return false;
+}
+
+bool Bot::placeOn(const std::string& terrain) {
+    std::optional<SeenCell> free;
+    double nearest = std::numeric_limits<double>::max();
+    for (const SeenCell& cell : sight.cells()) {
+        const double distance = (cell.face - LAND_MIDDLE).length();
+        if (isFreeFor(cell, terrain) && distance < nearest) {
+            nearest = distance;
+            free = cell;
+        }
+    }
+    if (!free) {
+        line.note("no free " + terrain);
+        return false;
+    }
+    if (!tapCell(free->cell)) return false;
+    if (!sight.shows("btnOK")) {
+        line.note("no confirmation to place on " + cellKey(free->cell));
+        return false;
+    }
+    press("btnOK");
+    line.note("placed a building on " + cellKey(free->cell));
+    return true;
+}
+
+bool Bot::upgrade(const SeenCell& building) {
+    if (building.state != MAPCELLSTATE_IDLE && !(building.terrain == "base")) return false;
+    const BuildingDefinition* now = driver.app.mgr_game.tables.buildingData.find(building.buildId);
+    const BuildingDefinition* next =
+        now ? driver.app.mgr_game.tables.buildingData.find(now->upgraded_building) : nullptr;
+    if (!next || (next->build_cost.coin && sight.coins() < *next->build_cost.coin)) return false;
+    if (!tapCell(building.cell)) return false;
+    if (sight.overlay().empty() && sight.shows("btnDetail")) press("btnDetail");
+    if (sight.shows("btnPageUpgrade")) press("btnPageUpgrade");
+    const bool can = sight.shows("btnUpgrade") && sight.isEnabled("btnUpgrade");
+    if (can) {
+        press("btnUpgrade");
+        line.note("upgrading " + building.buildId);
+    } else {
+        line.note("cannot upgrade " + building.buildId + ": " + sight.text("lblLacking"));
+    }
+    clearInterruptions();
+    if (!sight.overlay().empty() && sight.shows("btnClose")) press("btnClose");
+    return can;
+}
+
+// Time.
+
+void Bot::rest() {
+    if (options.trace) {
+        std::string shown;
+        for (const DisplayObject* element : visibleElements(driver.app.engine.display)) {
+            shown += " " + element->id;
+        }
+        line.note("resting; the screen shows" + shown);
+    }
+    const double now = driver.clock.seconds();
+    if (now + static_cast<double>(PHONE_DOWN.count()) <= visitEnds) {
+        line.away(PHONE_DOWN);
+        settle();
+        return;
+    }
+    driver.app.engine.send(AppEvent::Suspend);
+    const auto gap = std::chrono::seconds(static_cast<long>(BETWEEN_VISITS.count() - A_VISIT.count()));
+    line.away(gap);
+    driver.app.engine.send(AppEvent::Resume);
+    visitEnds = driver.clock.seconds() + static_cast<double>(A_VISIT.count());
+    line.note("back for a visit");
+    settle();
+}
+
+}  // namespace velmora
