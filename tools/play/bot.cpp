@@ -29,9 +29,13 @@ constexpr std::chrono::seconds A_VISIT = 10min;
 constexpr std::chrono::seconds BETWEEN_VISITS = 24h / 5;
 constexpr std::chrono::seconds PHONE_DOWN = 1min;
 constexpr std::chrono::seconds RETRY_AFTER = 5min;
+constexpr std::chrono::seconds GUIDE_EVERY = 10min;
+constexpr std::chrono::seconds GOBLIN_EVERY = 4h;
+constexpr std::chrono::seconds FOREST_EVERY = 4h;
 constexpr int MOST_WATERING = 60;
 constexpr int MOST_RESTS = 2000;
 constexpr int MOST_PAGES = 20;
+constexpr int MOST_REPEATS = 400;
 constexpr int LAST_MEDAL = 4;
 constexpr int RIVALS_A_MEDAL = 8;
 
@@ -125,6 +129,11 @@ bool Bot::act() {
     for (const auto& [name, part] : PARTS) {
         if ((this->*part)()) {
             if (options.trace) line.note(name);
+            // A screen that keeps the player busy for ever is a dead end.
+            repeats = name == lastPart ? repeats + 1 : 0;
+            lastPart = name;
+            if (repeats > MOST_REPEATS)
+                throw std::runtime_error(fmt::format("'{}' goes on without end", name));
             return true;
         }
     }
@@ -224,16 +233,35 @@ bool Bot::clearInterruptions() {
         settle();
         return true;
     }
+    const std::string overlay = sight.overlay();
+    if (sight.shows("layerDay1")) {
+        // The gift of the day goes over everything, the guide's words included.
+        if (sight.isEnabled("btnClaim")) {
+            press("btnClaim");
+            line.reach("first daily gift");
+        } else if (sight.shows("btnClose")) {
+            press("btnClose");
+        }
+        return true;
+    }
     if (sight.shows("btnContinue")) {
         if (options.trace) line.note("talk: " + sight.text("lblText"));
-        while (sight.shows("btnContinue")) {
+        for (int page = 0; page < MOST_PAGES && sight.shows("btnContinue"); ++page) {
             driver.tap("btnContinue");
             driver.wait(200ms);
+        }
+        if (sight.shows("btnContinue")) {
+            std::string shown;
+            for (const DisplayObject* element : visibleElements(driver.app.engine.display)) {
+                const Rect box = element->contentBounds();
+                shown += fmt::format(" {}@{:.0f},{:.0f},{:.0f},{:.0f}", element->id, box.x, box.y, box.width,
+                                     box.height);
+            }
+            line.note("the talk does not go on under '" + sight.overlay() + "'; the screen shows" + shown);
         }
         settle();
         return true;
     }
-    const std::string overlay = sight.overlay();
     if (sight.shows("lblMsg")) {
         line.note("message: " + sight.text("lblMsg"));
         for (const char* id : {"btnOk", "btnOK", "btnCancel", "btnClose"}) {
@@ -243,18 +271,13 @@ bool Bot::clearInterruptions() {
             }
         }
     }
-    if (overlay == "pop_suspend") {
+    // What Grub's hut earned while the player was away comes in a panel over the land.
+    if (overlay == "pop_suspend" ||
+        (sight.scene() == "scn_map" && sight.shows("lblMushrooms") && sight.shows("btnClaim"))) {
+        line.note("claiming what the hut earned: " + sight.text("lblCoins"));
         press("btnClaim");
+        driver.waitUntil([this] { return !sight.shows("lblMushrooms"); }, 3s);
         return true;
-    }
-    if (overlay == "pop_dailybonus") {
-        for (const char* id : {"btnClaim", "btnGet", "btnOK", "btnClose"}) {
-            if (sight.shows(id)) {
-                press(id);
-                line.reach("first daily gift");
-                return true;
-            }
-        }
     }
     if (overlay == "pop_tutorial") {
         press("btnOK");
@@ -285,6 +308,8 @@ bool Bot::finishScene() {
         driver.wait(500ms);
         return true;
     }
+    if (scene == "scn_appraisal") return appraise();
+    if (scene == "scn_goblin_exchange") return exchange();
     if (scene == "scn_match_sporeling_succ") {
         press("btnOK");
         return true;
@@ -436,8 +461,8 @@ std::optional<int> Bot::choosePage(const std::string& buildId) {
     for (int page = 1; page <= static_cast<int>(building->production.size()); ++page) {
         const ProductionDefinition* production = tables.productionOf(buildId, page);
         if (!production || production->id == ProductionDefinition::HALT || !affords(*production)) continue;
-        if (kind == "breed") {
-            // Grows what the bag holds least of, so that the pool and Grub find different kinds.
+        if (kind == "breed" || kind == "sporemachine") {
+            // Makes what the bag holds least of, so that the pool and Grub find different kinds.
             const Amount has = production->product ? sight.held(production->product->style) : 0;
             if (has < fewest || (has == fewest && chance.unit() < 0.5)) {
                 fewest = has;
@@ -534,7 +559,12 @@ bool Bot::hatch() {
             clearInterruptions();
             return true;
         }
-        if (sight.shows("btnRemove")) press("btnRemove");
+        if (living && sight.shows("btnRemove")) {
+            // A sporeling that fell in the arena is let go: a new one is cheaper than reviving it.
+            line.note("letting the fallen sporeling go");
+            press("btnRemove");
+            return true;
+        }
         for (int slot = 1; slot <= 3; ++slot) {
             press("btnItem" + std::to_string(slot));
             press("btnItem", picks[slot - 1].second);
@@ -573,11 +603,93 @@ bool Bot::challenge() {
 }
 
 bool Bot::meetNpcs() {
+    if (sight.scene() != "scn_map" || sight.land() != HOME || !landTakesTouches()) return false;
+    // The guide is asked what next now and then; the trades are tried while their goods are at hand.
+    if (!recentlyTried("guide", GUIDE_EVERY)) {
+        if (tapCell(GUIDE) && sight.shows("btnContinue")) {
+            clearInterruptions();
+            line.reach(fmt::format("guide step {}", sight.count("npc_guide")));
+            return true;
+        }
+    }
+    if (sight.held("mystery_cap") > 0 && !recentlyTried("appraiser", RETRY_AFTER)) {
+        if (meet(APPRAISER, "scn_appraisal")) return true;
+    }
+    if (!recentlyTried("goblin", GOBLIN_EVERY)) {
+        if (meet(GOBLIN, "scn_goblin_exchange")) return true;
+    }
     return false;
 }
 
-bool Bot::travel() {
+bool Bot::meet(CellPos npc, std::string_view trade) {
+    for (int taps = 0; taps < 2; ++taps) {
+        if (!tapCell(npc)) return false;
+        clearInterruptions();
+        if (reaches(trade, 2s)) return true;
+    }
     return false;
+}
+
+bool Bot::appraise() {
+    if (sight.isEnabled("btnClaim")) {
+        press("btnClaim");
+        line.reach("first appraisal");
+        return true;
+    }
+    if (sight.isEnabled("btnBegin") && sight.held("mystery_cap") > 0) {
+        press("btnBegin");
+        driver.waitUntil([this] { return sight.isEnabled("btnClaim"); }, 10s);
+        return true;
+    }
+    for (const char* id : {"btnOK", "btnClose", "btnQuit"}) {
+        if (sight.isEnabled(id)) {
+            press(id);
+            return true;
+        }
+    }
+    driver.wait(500ms);
+    return true;
+}
+
+bool Bot::exchange() {
+    if (sight.isEnabled("btnOK")) {
+        const Amount chests = sight.held("goblin_chest");
+        const Amount lanterns = sight.held("mushroom_4_6");
+        press("btnOK");
+        if (sight.shows("lblMsg")) {
+            clearInterruptions();  // He still lacks something.
+        } else if (sight.held("goblin_chest") > chests || sight.held("mushroom_4_6") > lanterns) {
+            line.reach("first goblin exchange");
+            return true;
+        }
+    }
+    if (sight.isEnabled("btnQuit")) press("btnQuit");
+    return true;
+}
+
+bool Bot::travel() {
+    if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
+    if (sight.land() == FOREST) {
+        line.reach("visited the forest");
+        return sail(FOREST_DOCK, "btnMushroomland");
+    }
+    const auto dock = sight.cell(HOME_DOCK);
+    if (!dock || kindOf(dock->buildId) != "boat" || dock->state != MAPCELLSTATE_IDLE) return false;
+    if (recentlyTried("forest", FOREST_EVERY)) return false;
+    return sail(HOME_DOCK, "btnForestLand");
+}
+
+bool Bot::sail(CellPos dock, std::string_view button) {
+    if (!tapCell(dock)) return false;
+    if (!reaches("pop_travel", 3s) || !sight.shows(button)) {
+        clearInterruptions();
+        return true;
+    }
+    press(button);
+    reaches("scn_map", 10s);
+    settle();
+    line.note("sailed to " + sight.land());
+    return true;
 }
 
 // Building.
@@ -592,7 +704,8 @@ void Bot::noteBuildings() {
     }
 }
 
-std::optional<std::pair<std::string, std::optional<SeenCell>>> Bot::nextStep() {
+std::vector<std::pair<std::string, std::optional<SeenCell>>> Bot::openSteps() {
+    std::vector<std::pair<std::string, std::optional<SeenCell>>> steps;
     const std::vector<SeenCell> cells = sight.cells();
     for (const PlanStep& step : PLAN) {
         const std::string kind = kindOf(step.buildId);
@@ -608,29 +721,40 @@ std::optional<std::pair<std::string, std::optional<SeenCell>>> Bot::nextStep() {
             }
         }
         if (have >= step.count) continue;
-        if (level == 1) return std::pair(std::string(step.buildId), std::nullopt);
-        if (below) return std::pair(std::string(step.buildId), below);
-        // An upgrade whose building is still below the level before: the plan waits for it.
-        return std::nullopt;
+        // An upgrade whose building is still below the level before waits for the step that raises it.
+        if (level == 1 || below) steps.emplace_back(step.buildId, below);
     }
-    return std::nullopt;
+    return steps;
 }
 
 bool Bot::buildNext() {
     if (sight.scene() != "scn_map" || sight.land() != HOME || !landTakesTouches()) return false;
-    const auto step = nextStep();
-    if (!step) return false;
-    if (recentlyTried("plan " + step->first, RETRY_AFTER)) return false;
-    return step->second ? upgrade(*step->second) : build(step->first);
+    for (const auto& [buildId, building] : openSteps()) {
+        // A step that lacks an item or another building is passed over for a while; one that lacks only
+        // coins is saved up for.
+        const auto lacked = lacking.find(buildId);
+        if (lacked != lacking.end() && driver.clock.seconds() - lacked->second < RETRY_AFTER.count())
+            continue;
+        const BuildingDefinition* target = driver.app.mgr_game.tables.buildingData.find(buildId);
+        if (!target) continue;
+        if (target->build_cost.gem && sight.gems() < *target->build_cost.gem) continue;
+        if (target->build_cost.coin && sight.coins() < *target->build_cost.coin) return false;
+        if (recentlyTried("plan " + buildId, PHONE_DOWN)) return false;
+        const Outcome done = building ? upgrade(*building) : build(buildId);
+        if (done == Outcome::Lacking) {
+            lacking[buildId] = driver.clock.seconds();
+            continue;
+        }
+        return done == Outcome::Done;
+    }
+    return false;
 }
 
-bool Bot::build(const std::string& buildId) {
+Bot::Outcome Bot::build(const std::string& buildId) {
     const BuildingDefinition* building = driver.app.mgr_game.tables.buildingData.find(buildId);
-    if (!building) return false;
-    if (building->build_cost.coin && sight.coins() < *building->build_cost.coin) return false;
-    if (building->build_cost.gem && sight.gems() < *building->build_cost.gem) return false;
+    if (!building) return Outcome::Lacking;
     press("btnBuild");
-    if (sight.overlay() != "pop_build") return false;
+    if (sight.overlay() != "pop_build") return Outcome::Lacking;
     const std::string name = driver.app.core.mgr_lang.getString("build." + buildId + ".name");
     for (int scroll = 0; scroll < 12; ++scroll) {
         const auto names = driver.elements("lblName");
@@ -646,9 +770,9 @@ bool Bot::build(const std::string& buildId) {
                 press("btnBuild", static_cast<int>(number) + 1);
                 if (!sight.overlay().empty()) {
                     press("btnClose");
-                    return false;
+                    return Outcome::Lacking;
                 }
-                return placeOn(building->build_terrain);
+                return placeOn(building->build_terrain) ? Outcome::Done : Outcome::Lacking;
             }
         }
         driver.drag({192, 480}, {192, 330}, 300ms);
@@ -656,7 +780,7 @@ bool Bot::build(const std::string& buildId) {
     }
     line.note("the build list does not offer " + name);
     press("btnClose");
-    return false;
+    return Outcome::Lacking;
 }
 
 bool Bot::placeOn(const std::string& terrain) {
@@ -683,13 +807,9 @@ bool Bot::placeOn(const std::string& terrain) {
     return true;
 }
 
-bool Bot::upgrade(const SeenCell& building) {
-    if (building.state != MAPCELLSTATE_IDLE && !(building.terrain == "base")) return false;
-    const BuildingDefinition* now = driver.app.mgr_game.tables.buildingData.find(building.buildId);
-    const BuildingDefinition* next =
-        now ? driver.app.mgr_game.tables.buildingData.find(now->upgraded_building) : nullptr;
-    if (!next || (next->build_cost.coin && sight.coins() < *next->build_cost.coin)) return false;
-    if (!tapCell(building.cell)) return false;
+Bot::Outcome Bot::upgrade(const SeenCell& building) {
+    if (building.state != MAPCELLSTATE_IDLE && building.terrain != "base") return Outcome::Busy;
+    if (!tapCell(building.cell)) return Outcome::Lacking;
     if (sight.overlay().empty() && sight.shows("btnDetail")) press("btnDetail");
     if (sight.shows("btnPageUpgrade")) press("btnPageUpgrade");
     const bool can = sight.shows("btnUpgrade") && sight.isEnabled("btnUpgrade");
@@ -701,7 +821,7 @@ bool Bot::upgrade(const SeenCell& building) {
     }
     clearInterruptions();
     if (!sight.overlay().empty() && sight.shows("btnClose")) press("btnClose");
-    return can;
+    return can ? Outcome::Done : Outcome::Lacking;
 }
 
 // Time.

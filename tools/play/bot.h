@@ -61,15 +61,24 @@ private:
     bool buildNext();
     bool travel();
 
+    /// How a try at the plan went.
+    enum class Outcome { Done, Lacking, Busy };
+
     bool startProduction(const SeenCell& building);
-    bool build(const std::string& buildId);
-    bool upgrade(const SeenCell& building);
+    Outcome build(const std::string& buildId);
+    Outcome upgrade(const SeenCell& building);
+    /// Taps an NPC until its trade opens; false when it does not.
+    bool meet(CellPos npc, std::string_view trade);
+    bool appraise();
+    bool exchange();
+    bool sail(CellPos dock, std::string_view button);
     bool placeOn(const std::string& terrain);
     /// The production page that serves the player best, from 1; none when nothing can be paid.
     std::optional<int> choosePage(const std::string& buildId);
     bool affords(const ProductionDefinition& production) const;
-    /// The next building that the plan asks for, with the cell to upgrade or none to build anew.
-    std::optional<std::pair<std::string, std::optional<SeenCell>>> nextStep();
+    /// The buildings that the plan still asks for, in order, each with the cell to upgrade or none to build
+    /// anew.
+    std::vector<std::pair<std::string, std::optional<SeenCell>>> openSteps();
     void noteBuildings();
     void noteMedal();
 
@@ -87,9 +96,12 @@ private:
     BoardPlayer boards;
     std::string boardFor;                   ///< The production whose board is being played.
     std::map<std::string, double> triedAt;  ///< When a building last refused to start, by cell and wall time.
+    std::map<std::string, double> lacking;  ///< Plan steps that lacked an item or a building, by wall time.
     std::set<std::string> out;              ///< Cells that the land cannot be dragged to show, by land.
     double visitEnds = 0;
     int restsInARow = 0;
+    std::string lastPart;
+    int repeats = 0;
     std::string stuck;
 };
 
