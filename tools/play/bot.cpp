@@ -36,6 +36,7 @@ constexpr int MOST_WATERING = 60;
 constexpr int MOST_RESTS = 2000;
 constexpr int MOST_PAGES = 20;
 constexpr int MOST_REPEATS = 400;
+constexpr int MOST_HALLS = 4;
 constexpr int LAST_MEDAL = 4;
 constexpr int RIVALS_A_MEDAL = 8;
 
@@ -48,12 +49,12 @@ struct PlanStep {
 const std::vector<PlanStep> PLAN{
     {"lorry_1", 2},        {"magicwood_2", 1},    {"sporemachine_1", 1}, {"breed_1", 1},
     {"magicwood_3", 1},    {"spawningpool_1", 1}, {"storehouse_1", 1},   {"lorry_2", 1},
-    {"museum_1", 1},       {"breed_1", 2},        {"magicwood_4", 1},    {"boat_1", 1},
-    {"automat_1", 1},      {"storehouse_2", 1},   {"breed_2", 1},        {"goblinhut_1", 1},
-    {"spawningpool_2", 1}, {"breed_3", 1},        {"lorry_3", 1},        {"magicwood_5", 1},
-    {"lorry_1", 3},        {"windmill_1", 1},     {"beehive_1", 1},      {"museum_2", 1},
-    {"lorry_4", 1},        {"magicwood_6", 1},    {"sporemachine_1", 2}, {"lib_1", 1},
-    {"sporemachine_2", 1}, {"breed_4", 1},        {"storehouse_3", 1},   {"storehouse_4", 1},
+    {"museum_1", 1},       {"breed_1", 2},        {"magicwood_4", 1},    {"sporemachine_2", 1},
+    {"boat_1", 1},         {"automat_1", 1},      {"storehouse_2", 1},   {"breed_2", 1},
+    {"goblinhut_1", 1},    {"spawningpool_2", 1}, {"breed_3", 1},        {"lorry_3", 1},
+    {"magicwood_5", 1},    {"lorry_1", 3},        {"windmill_1", 1},     {"beehive_1", 1},
+    {"museum_2", 1},       {"lorry_4", 1},        {"magicwood_6", 1},    {"sporemachine_1", 2},
+    {"lib_1", 1},          {"breed_4", 1},        {"storehouse_3", 1},   {"storehouse_4", 1},
     {"magicwood_7", 1},    {"lorry_1", 4},        {"breed_1", 3},        {"magicwood_8", 1},
     {"spawningpool_3", 1}, {"sporemachine_3", 1}, {"spawningpool_4", 1}, {"sporemachine_4", 1},
     {"breed_5", 1},        {"lorry_5", 1},
@@ -618,6 +619,30 @@ bool Bot::meetNpcs() {
     if (!recentlyTried("goblin", GOBLIN_EVERY)) {
         if (meet(GOBLIN, "scn_goblin_exchange")) return true;
     }
+    if (!recentlyTried("museum", GOBLIN_EVERY)) return donate();
+    return false;
+}
+
+bool Bot::donate() {
+    for (const SeenCell& cell : sight.cells()) {
+        if (kindOf(cell.buildId) != "museum" || cell.state != MAPCELLSTATE_IDLE) continue;
+        if (!tapCell(cell.cell) || !reaches("pop_museum", 2s)) {
+            clearInterruptions();
+            return true;
+        }
+        // Every hall, from the highest open one down, gets what the bag can show in it.
+        for (int hall = 0; hall < MOST_HALLS; ++hall) {
+            while (sight.isEnabled("btnDonate", 1)) {
+                press("btnDonate", 1);
+                line.reach("first museum donation");
+            }
+            const std::string before = sight.text("lblLevel");
+            press("btnPrev");
+            if (sight.text("lblLevel") == before) break;
+        }
+        press("btnClose");
+        return true;
+    }
     return false;
 }
 
@@ -810,6 +835,10 @@ bool Bot::placeOn(const std::string& terrain) {
 Bot::Outcome Bot::upgrade(const SeenCell& building) {
     if (building.state != MAPCELLSTATE_IDLE && building.terrain != "base") return Outcome::Busy;
     if (!tapCell(building.cell)) return Outcome::Lacking;
+    if (!sight.overlay().empty() && !sight.shows("btnPageUpgrade") && sight.shows("btnClose")) {
+        // The tap opened the building's own screen; its bar on the land leads to the Upgrade page.
+        press("btnClose");
+    }
     if (sight.overlay().empty() && sight.shows("btnDetail")) press("btnDetail");
     if (sight.shows("btnPageUpgrade")) press("btnPageUpgrade");
     const bool can = sight.shows("btnUpgrade") && sight.isEnabled("btnUpgrade");

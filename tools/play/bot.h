@@ -70,6 +70,8 @@ private:
     /// Taps an NPC until its trade opens; false when it does not.
     bool meet(CellPos npc, std::string_view trade);
     bool appraise();
+    /// Shows the museum every mushroom that it can take.
+    bool donate();
     bool exchange();
     bool sail(CellPos dock, std::string_view button);
     bool placeOn(const std::string& terrain);
