@@ -79,10 +79,10 @@ void App::listenToSystem() {
 }
 
 void App::onAppEvent(AppEvent event) {
-    if (event == AppEvent::Start || event == AppEvent::Resume) engine.host.device.badgeNumber = 0;
     if (event == AppEvent::Suspend) OfflineEarnings::noteAbsence(mgr_game, engine.host.wallClock.now());
     if (event == AppEvent::Suspend || event == AppEvent::Exit) mgr_game.sync.upload();
     if (event == AppEvent::Resume) OfflineEarningsPanel::offer(widgets);
+    if (event == AppEvent::Start || event == AppEvent::Resume) engine.host.device.badgeNumber = 0;
 }
 
 }  // namespace velmora

@@ -115,7 +115,7 @@ ItemIcon& BagGrid::getHangObj(ItemIcon& icon) {
     return copy;
 }
 
-std::optional<int> BagGrid::slotAt(Point point) const {
+std::optional<int> BagGrid::getObjPositionFromXY(Point point) const {
     const Rect area = screen.element("layerBag").contentBounds();
     const double dx = std::floor(point.x - area.x);
     const double dy = std::floor(point.y - area.y);
@@ -126,7 +126,7 @@ std::optional<int> BagGrid::slotAt(Point point) const {
 }
 
 void BagGrid::drop(const ItemRecord& slot, Point point) {
-    if (const auto target = slotAt(point)) {
+    if (const auto target = getObjPositionFromXY(point)) {
         Bag& bag = screen.mgr_game.bag;
         const auto batch = screen.mgr_game.batch();
         bag.switchItemByBagId(*target, slot.sid);

@@ -41,7 +41,7 @@ public:
     /// The cell that offers one more slot always has a page to lie on.
     int maxPage() const;
     /// The slot of the cell under a point, which may lie beyond the bag; none outside the grid.
-    std::optional<int> slotAt(Point point) const;
+    std::optional<int> getObjPositionFromXY(Point point) const;
     /// The last icon of this item on the page, or null.
     ItemIcon* findIcon(std::string_view itemId) const;
 

@@ -18,6 +18,9 @@ public:
 
     Handle<ItemSprite> terrainSprite;
     Handle<ASprite> sprite;  ///< Empty for bare ground.
+
+    /// Takes it off the screen, ground, sprite and all; removing it does the same.
+    void clear() { removeSelf(); }
 };
 
 /// Whether the picture of a map cell includes its ground.

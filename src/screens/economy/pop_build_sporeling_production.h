@@ -25,7 +25,6 @@ private:
     void showButtons(std::optional<bool> alive);
     void goCreateSporeling();
     bool payForSporeling(const ResourceAmount& cost);
-    void takeMushrooms();
 
     void abandon();
     void remove();

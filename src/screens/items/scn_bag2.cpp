@@ -93,7 +93,7 @@ void EquipmentScene::wear(const ItemRecord& slot, Point point) {
 }
 
 void EquipmentScene::takeOff(std::string_view style, const ItemRecord& worn, Point point) {
-    if (const auto sid = grid.slotAt(point)) {
+    if (const auto sid = grid.getObjPositionFromXY(point)) {
         const auto batch = mgr_game.batch();
         if (mgr_game.bag.addItemToBag(*sid, worn.itemId, 1, worn.durability, worn.quality, worn.ext)) {
             mgr_game.equipment.unequip(style);
