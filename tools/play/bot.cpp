@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/sample_buildings.h"
 #include "drive/game_state.h"
 #include "map/obj_map.h"
 #include "screens/hub/scn_map.h"
@@ -10,13 +11,6 @@ namespace velmora {
 
 namespace {
 
-constexpr CellPos WOOD{5, 5};
-constexpr CellPos GUIDE{6, 6};
-constexpr CellPos ARENA{6, 2};
-constexpr CellPos APPRAISER{3, 2};
-constexpr CellPos GOBLIN{3, 8};
-constexpr CellPos HOME_DOCK{5, 8};
-constexpr CellPos FOREST_DOCK{3, 8};
 constexpr const char* HOME = "mushroom_land";
 constexpr const char* FOREST = "forest_land";
 
@@ -427,14 +421,14 @@ bool Bot::pickWild() {
 
 bool Bot::water() {
     if (sight.scene() != "scn_map" || !sight.shows("btnWater")) return false;
-    const auto wood = sight.cell(WOOD);
+    const auto wood = sight.cell(HOME_BASE);
     const auto [held, limit] = sight.mushrooms();
     if (!wood || wood->state != MAPCELLSTATE_PRODUCING || (limit > 0 && held >= limit)) return false;
     if (sight.land() != HOME) return false;
     for (int tap = 0; tap < MOST_WATERING; ++tap) {
         driver.tap("btnWater");
         driver.wait(100ms);
-        const auto now = sight.cell(WOOD);
+        const auto now = sight.cell(HOME_BASE);
         if (!now || now->state != MAPCELLSTATE_PRODUCING) break;
     }
     settle();
@@ -567,8 +561,11 @@ bool Bot::hatch() {
             return true;
         }
         for (int slot = 1; slot <= 3; ++slot) {
-            press("btnItem" + std::to_string(slot));
-            press("btnItem", picks[slot - 1].second);
+            if (!fillSlot(slot, picks[slot - 1].second)) {
+                line.note("the bag's page shows no mushroom for the pool's slot " + std::to_string(slot));
+                if (sight.shows("btnClose")) press("btnClose");
+                return true;
+            }
         }
         boardFor = spawn ? spawn->id : "spawn";
         press("btnCreateSporeling");
@@ -582,11 +579,26 @@ bool Bot::hatch() {
     return false;
 }
 
+bool Bot::fillSlot(int slot, int place) {
+    press("btnItem" + std::to_string(slot));
+    const auto picked = [this] { return !sight.shows("layerBagMain"); };
+    const int shown = static_cast<int>(driver.elements("btnItem").size());
+    if (place <= shown) {
+        press("btnItem", place);
+        if (picked()) return true;
+    }
+    // The best one lies beyond the bag's first page: any that the pool takes will do.
+    for (int number = 1; number <= shown && !picked(); ++number) {
+        if (sight.isEnabled("btnItem", number)) press("btnItem", number);
+    }
+    return picked();
+}
+
 bool Bot::challenge() {
     if (sight.scene() != "scn_map" || sight.land() != HOME) return false;
     const auto living = driver.app.mgr_game.sporeling.get();
     if (!living || !living->alive || !line.reached("first sporeling stands")) return false;
-    if (!tapCell(ARENA)) return false;
+    if (!tapCell(HOME_ARENA)) return false;
     if (sight.overlay() != "pop_arena") {
         clearInterruptions();
         return true;
@@ -607,17 +619,17 @@ bool Bot::meetNpcs() {
     if (sight.scene() != "scn_map" || sight.land() != HOME || !landTakesTouches()) return false;
     // The guide is asked what next now and then; the trades are tried while their goods are at hand.
     if (!recentlyTried("guide", GUIDE_EVERY)) {
-        if (tapCell(GUIDE) && sight.shows("btnContinue")) {
+        if (tapCell(HOME_GUIDE) && sight.shows("btnContinue")) {
             clearInterruptions();
             line.reach(fmt::format("guide step {}", sight.count("npc_guide")));
             return true;
         }
     }
     if (sight.held("mystery_cap") > 0 && !recentlyTried("appraiser", RETRY_AFTER)) {
-        if (meet(APPRAISER, "scn_appraisal")) return true;
+        if (meet(HOME_APPRAISER, "scn_appraisal")) return true;
     }
     if (!recentlyTried("goblin", GOBLIN_EVERY)) {
-        if (meet(GOBLIN, "scn_goblin_exchange")) return true;
+        if (meet(HOME_GOBLIN, "scn_goblin_exchange")) return true;
     }
     if (!recentlyTried("museum", GOBLIN_EVERY)) return donate();
     return false;
@@ -766,11 +778,10 @@ bool Bot::buildNext() {
         if (target->build_cost.coin && sight.coins() < *target->build_cost.coin) return false;
         if (recentlyTried("plan " + buildId, PHONE_DOWN)) return false;
         const Outcome done = building ? upgrade(*building) : build(buildId);
-        if (done == Outcome::Lacking) {
-            lacking[buildId] = driver.clock.seconds();
-            continue;
-        }
-        return done == Outcome::Done;
+        if (done == Outcome::Done) return true;
+        // What is ready is collected first; the plan waits for it.
+        if (done == Outcome::Busy) return false;
+        lacking[buildId] = driver.clock.seconds();
     }
     return false;
 }
@@ -833,7 +844,8 @@ bool Bot::placeOn(const std::string& terrain) {
 }
 
 Bot::Outcome Bot::upgrade(const SeenCell& building) {
-    if (building.state != MAPCELLSTATE_IDLE && building.terrain != "base") return Outcome::Busy;
+    // A tap on what is ready collects it, and one on a site opens it; a working building can still be raised.
+    if (building.state == MAPCELLSTATE_PRODUCED || isUnderConstruction(building.state)) return Outcome::Busy;
     if (!tapCell(building.cell)) return Outcome::Lacking;
     if (!sight.overlay().empty() && !sight.shows("btnPageUpgrade") && sight.shows("btnClose")) {
         // The tap opened the building's own screen; its bar on the land leads to the Upgrade page.

@@ -57,6 +57,8 @@ private:
     bool produce();
     bool hatch();
     bool challenge();
+    /// Fills a slot of the pool from the bag, with the item at that place or else any that it takes.
+    bool fillSlot(int slot, int place);
     bool meetNpcs();
     bool buildNext();
     bool travel();
