@@ -31,6 +31,7 @@ constexpr int MOST_RESTS = 2000;
 constexpr int MOST_PAGES = 20;
 constexpr int MOST_REPEATS = 400;
 constexpr int MOST_HALLS = 4;
+constexpr Amount PLENTY_OF_SPORES = 12;
 constexpr int LAST_MEDAL = 4;
 constexpr int RIVALS_A_MEDAL = 8;
 
@@ -457,8 +458,12 @@ std::optional<int> Bot::choosePage(const std::string& buildId) {
         const ProductionDefinition* production = tables.productionOf(buildId, page);
         if (!production || production->id == ProductionDefinition::HALT || !affords(*production)) continue;
         if (kind == "breed" || kind == "sporemachine") {
-            // Makes what the bag holds least of, so that the pool and Grub find different kinds.
-            const Amount has = production->product ? sight.held(production->product->style) : 0;
+            // Makes what the bag holds least of, so that the pool and Grub find different kinds; spores go
+            // by their level, as the higher ones are the scarce ones, until there are plenty.
+            Amount has = production->product ? sight.held(production->product->style) : 0;
+            const ItemDefinition* item =
+                production->product ? tables.itemsData.find(production->product->style) : nullptr;
+            if (kind == "sporemachine" && item && has < PLENTY_OF_SPORES) has = -item->level;
             if (has < fewest || (has == fewest && chance.unit() < 0.5)) {
                 fewest = has;
                 best = page;
@@ -479,14 +484,15 @@ bool Bot::produce() {
         if (recentlyTried(sight.land() + cellKey(cell.cell), RETRY_AFTER)) continue;
         if (startProduction(cell)) return true;
     }
-    return false;
+    return switchMachines();
 }
 
 bool Bot::startProduction(const SeenCell& building) {
     const auto page = choosePage(building.buildId);
     if (!page || !tapCell(building.cell)) return false;
     const std::string overlay = sight.overlay();
-    if (overlay != "pop_build_production" && overlay != "pop_build_detail_productselect") {
+    if (overlay == "pop_build_detail_productselect") return selectProduct(building, *page);
+    if (overlay != "pop_build_production") {
         line.note(fmt::format("{} opened '{}'", building.buildId, overlay));
         clearInterruptions();
         return true;
@@ -512,6 +518,34 @@ bool Bot::startProduction(const SeenCell& building) {
     boardFor.clear();
     if (!sight.overlay().empty() && sight.shows("btnClose")) press("btnClose");
     return true;
+}
+
+bool Bot::selectProduct(const SeenCell& building, int page) {
+    // The machine's tiles are drawn from the last product to the first, and closing starts the one chosen.
+    const int tiles = static_cast<int>(driver.elements("btnProduct").size());
+    if (page >= 1 && page <= tiles) press("btnProduct", tiles + 1 - page);
+    const ProductionDefinition* production = driver.app.mgr_game.tables.productionOf(building.buildId, page);
+    line.note(fmt::format("{} at {} set to {}", building.buildId, cellKey(building.cell),
+                          production ? production->id : "?"));
+    if (sight.shows("btnClose")) press("btnClose");
+    return true;
+}
+
+bool Bot::switchMachines() {
+    for (const SeenCell& cell : sight.cells()) {
+        const std::string kind = kindOf(cell.buildId);
+        if ((kind != "sporemachine" && kind != "automat") || cell.state != MAPCELLSTATE_PRODUCING) continue;
+        if (recentlyTried("switch " + sight.land() + cellKey(cell.cell), RETRY_AFTER)) continue;
+        const auto page = choosePage(cell.buildId);
+        // The overlay shows which product runs.
+        const MapItemRecord running =
+            driver.app.mgr_game.buildings.getMapSettings(sight.land())[cellKey(cell.cell)];
+        if (!page || *page == running.product || !tapCell(cell.cell)) continue;
+        if (sight.overlay() == "pop_build_detail_productselect") return selectProduct(cell, *page);
+        clearInterruptions();
+        return true;
+    }
+    return false;
 }
 
 bool Bot::hatch() {
@@ -733,10 +767,9 @@ bool Bot::sail(CellPos dock, std::string_view button) {
 
 void Bot::noteBuildings() {
     for (const SeenCell& cell : sight.cells()) {
-        if (cell.buildId.empty() || cell.buildId.starts_with("wildmushroom") ||
-            isUnderConstruction(cell.state)) {
-            continue;
-        }
+        // The woods stand from the start, and the wild mushrooms are no building.
+        const bool isBuilt = !cell.buildId.empty() && cell.terrain != "base" && cell.terrain != "meadow";
+        if (!isBuilt || isUnderConstruction(cell.state)) continue;
         line.reach("built " + kindOf(cell.buildId));
     }
 }
@@ -886,7 +919,15 @@ void Bot::rest() {
     line.away(gap);
     driver.app.engine.send(AppEvent::Resume);
     visitEnds = driver.clock.seconds() + static_cast<double>(A_VISIT.count());
-    line.note("back for a visit");
+    std::string buildings;
+    for (const SeenCell& cell : sight.cells()) {
+        if (!cell.buildId.empty() && cell.terrain != "meadow") buildings += " " + cell.buildId;
+    }
+    line.note(
+        fmt::format("back for a visit: {} coins, {} mushrooms, {} rare, spores {}/{}/{}/{}, medal {}, on{}",
+                    sight.coins(), sight.mushrooms().first, sight.count("rare_mushroom"),
+                    sight.held("spore_1"), sight.held("spore_2"), sight.held("spore_3"),
+                    sight.held("spore_4"), sight.count("arena_high_medal"), buildings));
     settle();
 }
 

@@ -67,6 +67,10 @@ private:
     enum class Outcome { Done, Lacking, Busy };
 
     bool startProduction(const SeenCell& building);
+    /// Chooses a machine's product on its overlay and closes it, which starts it.
+    bool selectProduct(const SeenCell& building, int page);
+    /// Sets a working machine to what is needed more, when that has changed.
+    bool switchMachines();
     Outcome build(const std::string& buildId);
     Outcome upgrade(const SeenCell& building);
     /// Taps an NPC until its trade opens; false when it does not.
