@@ -444,7 +444,9 @@ bool Bot::affords(const ProductionDefinition& production) const {
     if (style == "mushroom") return sight.mushrooms().first >= needed;
     if (style == "coin") return sight.coins() >= needed;
     if (style == "rare_mushroom") return sight.count("rare_mushroom") >= needed;
-    return sight.held(style) >= needed;
+    // What the plan's next upgrades ask for is kept for them.
+    const auto kept = reserve.find(style);
+    return sight.held(style) - (kept == reserve.end() ? 0 : kept->second) >= needed;
 }
 
 std::optional<int> Bot::choosePage(const std::string& buildId) {
@@ -479,6 +481,16 @@ std::optional<int> Bot::choosePage(const std::string& buildId) {
 
 bool Bot::produce() {
     if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
+    reserve.clear();
+    // The guide's first sporeling comes first; then the plan's next upgrades get what they ask for.
+    for (const auto& [buildId, building] : line.reached("first sporeling stands") ? openSteps() : Steps()) {
+        const BuildingDefinition* now =
+            building ? driver.app.mgr_game.tables.buildingData.find(building->buildId) : nullptr;
+        if (!now) continue;
+        for (const NamedAmount& item : now->upgrade_items) {
+            reserve[item.id] = std::max(reserve[item.id], item.amount);
+        }
+    }
     for (const SeenCell& cell : sight.cells()) {
         if (!PRODUCERS.contains(kindOf(cell.buildId)) || cell.state != MAPCELLSTATE_IDLE) continue;
         if (recentlyTried(sight.land() + cellKey(cell.cell), RETRY_AFTER)) continue;
@@ -576,8 +588,12 @@ bool Bot::hatch() {
         const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
         for (int place = 0; place < static_cast<int>(items.size()); ++place) {
             const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(items[place].itemId);
-            if (item && item->isMushroom() && item->level <= highest)
+            // What the plan's next upgrades ask for is kept for them.
+            const auto kept = reserve.find(items[place].itemId);
+            const bool isKept = kept != reserve.end() && items[place].amount <= kept->second;
+            if (item && item->isMushroom() && item->level <= highest && !isKept) {
                 picks.emplace_back(item->level, place + 1);
+            }
         }
         std::ranges::stable_sort(picks, std::greater{}, [](const auto& pick) { return pick.first; });
         if (picks.size() < 3 || sight.coins() < (spawn && spawn->material ? spawn->material->amount : 0)) {
@@ -774,8 +790,8 @@ void Bot::noteBuildings() {
     }
 }
 
-std::vector<std::pair<std::string, std::optional<SeenCell>>> Bot::openSteps() {
-    std::vector<std::pair<std::string, std::optional<SeenCell>>> steps;
+Bot::Steps Bot::openSteps() {
+    Steps steps;
     const std::vector<SeenCell> cells = sight.cells();
     for (const PlanStep& step : PLAN) {
         const std::string kind = kindOf(step.buildId);

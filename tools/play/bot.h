@@ -86,7 +86,8 @@ private:
     bool affords(const ProductionDefinition& production) const;
     /// The buildings that the plan still asks for, in order, each with the cell to upgrade or none to build
     /// anew.
-    std::vector<std::pair<std::string, std::optional<SeenCell>>> openSteps();
+    using Steps = std::vector<std::pair<std::string, std::optional<SeenCell>>>;
+    Steps openSteps();
     void noteBuildings();
     void noteMedal();
 
@@ -104,6 +105,8 @@ private:
     BoardPlayer boards;
     std::string boardFor;                   ///< The production whose board is being played.
     std::map<std::string, double> triedAt;  ///< When a building last refused to start, by cell and wall time.
+    std::map<std::string, Amount>
+        reserve;  ///< Items that the plan's next upgrades need, kept from production.
     std::map<std::string, double> lacking;  ///< Plan steps that lacked an item or a building, by wall time.
     std::set<std::string> out;              ///< Cells that the land cannot be dragged to show, by land.
     double visitEnds = 0;
