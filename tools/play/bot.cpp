@@ -348,6 +348,7 @@ bool Bot::duelScene() {
         return true;
     }
     if (sight.overlay() == "pop_duel_finish") {
+        const bool wasLastRival = rival == std::pair<Amount, Amount>(LAST_MEDAL, RIVALS_A_MEDAL);
         if (!driver.waitUntil([this] { return sight.shows("btnBack") && !sight.isChanging(); }, 10s)) {
             throw std::runtime_error("the duel's end offers no way back");
         }
@@ -356,6 +357,7 @@ bool Bot::duelScene() {
         if (won) {
             ++line.duels.won;
             line.reach("first won duel");
+            if (wasLastRival) line.reach("the last rival beaten");
         } else {
             line.note("lost a duel");
         }
@@ -368,14 +370,12 @@ bool Bot::duelScene() {
 }
 
 void Bot::noteMedal() {
-    const auto medal = static_cast<int>(sight.count("arena_high_medal"));
+    // The arena shows the medal of the climb.
+    const auto medal = static_cast<int>(sight.count("arena_medal"));
     for (int reached = 2; reached <= std::min(medal, LAST_MEDAL); ++reached) {
         line.reach(fmt::format("medal {}", reached));
     }
-    const bool beatenAll = sight.count("arena_medal") == LAST_MEDAL &&
-                           sight.count("arena_current") == RIVALS_A_MEDAL && line.duels.won > 0 &&
-                           sight.count("sum_duel_victory") >= LAST_MEDAL * RIVALS_A_MEDAL;
-    if (beatenAll) line.reach("last medal");
+    if (medal >= LAST_MEDAL) line.reach("last medal");
 }
 
 // The hub.
@@ -658,6 +658,8 @@ bool Bot::challenge() {
         press("btnClose");
         return false;
     }
+    // The arena shows which rival of which medal comes next.
+    rival = {sight.count("arena_medal"), sight.count("arena_current")};
     press("btnArenaItem");
     if (!reaches("pop_match_duel_goal")) throw std::runtime_error("the duel's intro did not open");
     line.reach("first duel");

@@ -103,7 +103,9 @@ private:
     Timeline line;
     Random chance;
     BoardPlayer boards;
-    std::string boardFor;                   ///< The production whose board is being played.
+    std::string boardFor;
+    std::pair<Amount, Amount> rival;  ///< The medal and place of the rival being fought. ///< The production
+                                      ///< whose board is being played.
     std::map<std::string, double> triedAt;  ///< When a building last refused to start, by cell and wall time.
     std::map<std::string, Amount>
         reserve;  ///< Items that the plan's next upgrades need, kept from production.
