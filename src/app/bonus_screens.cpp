@@ -10,7 +10,7 @@ namespace {
 
 /// In the second week, with two gifts claimed there and the third due.
 constexpr int SAMPLE_DAY = 10;
-constexpr Epoch SAMPLE_ABSENCE = 50 * 60;
+constexpr Epoch SAMPLE_ABSENCE = Epoch{50} * 60;
 constexpr Amount SAMPLE_MUSHROOMS_FOUND = 1;
 
 void dueGift(const Services& services) {

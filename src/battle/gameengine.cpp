@@ -29,7 +29,8 @@ DistributionRow rowOf(const Widgets& widgets, const std::string& id) {
 /// Visits, last to first, those that are there now and have not been removed by their turn.
 template <typename Object>
 void forEachPresent(const GameEngine::List<Object>& list, const auto& visit) {
-    const auto present = list;
+    // A snapshot, since a visit may add to the list or remove from it.
+    const auto present = list;  // NOLINT(performance-unnecessary-copy-initialization)
     for (auto object = present.rbegin(); object != present.rend(); ++object) {
         if (*object) visit(**object);
     }

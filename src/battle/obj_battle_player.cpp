@@ -81,7 +81,7 @@ void BattlePlayer::onStateChanged() {
             figure.isVisible = false;
             if (Image* stone = ge.mgr_res.newImage(*this, "images/tombstone.png"))
                 stone->y = -stone->height() / 3;
-            ge.addEffectSprite(ge.sprites.commonSpriteData, "explosion", {x, y - BODY.height / 2}, 1.5);
+            ge.addEffectSprite(ge.sprites.commonSpriteData(), "explosion", {x, y - BODY.height / 2}, 1.5);
             break;
     }
 }

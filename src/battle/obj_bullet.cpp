@@ -17,7 +17,7 @@ Bullet::Bullet(Display& display, GameEngine& ge, int sid, BulletSpec order)
     moveTo(spec.position);
     xScale = spec.dir;
     isEnd = !kind;
-    if (kind) playLooping(ge.core, *this, ge.sprites.bulletSpriteData, {.animation = kind->ani});
+    if (kind) playLooping(ge.core, *this, ge.sprites.bulletSpriteData(), {.animation = kind->ani});
 }
 
 void Bullet::enterFrame() {
@@ -54,7 +54,7 @@ void Bullet::hit(Combatant& foe) {
     isEnd = true;
     const bool critical = ge.mgr_game.testRate(spec.criticalRate);
     const double damage = spec.damage * ge.random.around(1, DAMAGE_SPREAD) * (critical ? CRITICAL_FACTOR : 1);
-    ge.addEffectSprite(ge.sprites.bulletSpriteData, "impact", position());
+    ge.addEffectSprite(ge.sprites.bulletSpriteData(), "impact", position());
     foe.takeHit(damage, critical, ge.mgr_game.heroTables.buffData->find(kind->buff));
 }
 

@@ -49,7 +49,8 @@ Coin::Coin(Display& display, GameEngine& ge, Point from)
 
 Soul::Soul(Display& display, GameEngine& ge, Point from)
     : Pickup(display, ge, from, BattleEvent::Phase::onSoulCollected) {
-    playLooping(ge.core, *this, ge.sprites.bulletSpriteData, {.animation = "soul", .position = {0, -RADIUS}});
+    playLooping(ge.core, *this, ge.sprites.bulletSpriteData(),
+                {.animation = "soul", .position = {0, -RADIUS}});
 }
 
 void Soul::linger() {

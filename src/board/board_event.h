@@ -30,6 +30,7 @@ enum class BoardPhase {
     ItemChanged,   ///< A tile became `newCategory` where it lies.
     StateChanged,  ///< The board is about to go from `lastState` to `state`; the listener must not change it.
     NoMoreMove,    ///< Sent on every frame until the listener calls `refresh`.
+    Unsettled,     ///< Sent once, when so many reshuffles in a row found no move that the board has stopped.
 };
 
 /// What a board tells its scene. The listener is called from inside the board's operations.

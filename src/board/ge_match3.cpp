@@ -1,6 +1,8 @@
 // The board's life and its frame step. Touches and single cells have files of their own.
 #include "board/ge_match3.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "board/gravity.h"
@@ -15,6 +17,8 @@ constexpr std::string_view BLOCKED_CATEGORY = "nan";
 constexpr Millis DROP_STAGGER = 50ms;
 constexpr double GLOW_SCALE = 1.25;
 constexpr double GLOW_STEP = 0.01;
+/// A fill without a move is rare; this many in a row come from a description that can never have one.
+constexpr int MOST_RESHUFFLES = 10;
 
 }  // namespace
 
@@ -102,7 +106,9 @@ void Board::changeState(GameState next) {
     if (next == current) return;
     notify({.phase = BoardPhase::StateChanged, .ge = *this, .state = next, .lastState = current});
     current = next;
-    if (current == GAMESTATE_NORMAL) decLock();
+    if (current != GAMESTATE_NORMAL) return;
+    reshuffles = 0;
+    decLock();
 }
 
 void Board::enterFrame() {
@@ -161,11 +167,22 @@ void Board::clearGroup(const TileGroup& group) {
 }
 
 void Board::comeToRest() {
-    if (getHint().empty()) {
+    if (!getHint().empty()) {
+        if (std::exchange(inited, true)) changeState(GAMESTATE_NORMAL);
+    } else if (reshuffles < MOST_RESHUFFLES) {
         notify({.phase = BoardPhase::NoMoreMove, .ge = *this});
-    } else if (std::exchange(inited, true)) {
-        changeState(GAMESTATE_NORMAL);
+    } else {
+        giveUp();
     }
+}
+
+void Board::giveUp() {
+    core.log.error({"The board can never come to rest: no move after", MOST_RESHUFFLES,
+                    "reshuffles in a row on", fmt::format("{}x{}", options.w, options.h), "with",
+                    options.categories.size(), "kinds of tile and", options.block.size(), "blocked cells"});
+    pause();
+    changeState(GAMESTATE_NAN);
+    notify({.phase = BoardPhase::Unsettled, .ge = *this});
 }
 
 void Board::fadeCleared() {

@@ -92,6 +92,8 @@ private:
     void matchLines();
     void clearGroup(const TileGroup& group);
     void comeToRest();
+    /// Stops a board that no reshuffle gives a move, and says so.
+    void giveUp();
     void fadeCleared();
     void fallAndRefill();
     void pulseGlow();
@@ -120,6 +122,7 @@ private:
     GameState current = GAMESTATE_NAN;
     bool disabled = false;
     bool inited = false;  ///< It has been still once since `go`.
+    int reshuffles = 0;   ///< Since it was last still.
     std::optional<CellPos> selection;
     /// The last swap, until matching has decided on it.
     std::optional<std::pair<CellPos, CellPos>> switchItems;

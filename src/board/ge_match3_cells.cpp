@@ -38,6 +38,7 @@ void Board::explodeCell(CellPos cell, Millis delay) {
 }
 
 void Board::refresh() {
+    ++reshuffles;
     for (const CellPos cell : items.cells()) {
         items.at(cell).isEliminated = true;
         items.at(cell).lockCount = 0;

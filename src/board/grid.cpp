@@ -22,6 +22,7 @@ std::vector<CellPos> drawLots(const Grid& grid, int count, Random& random, Test 
     if (count >= 0 && count < std::ssize(lots)) lots.resize(count);
 
     std::vector<CellPos> winners;
+    winners.reserve(lots.size());
     for (const auto& [lot, cell] : lots) {
         winners.push_back(cell);
     }

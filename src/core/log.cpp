@@ -45,11 +45,10 @@ Log::Log(const Host& host, const Configuration& cfg) : host(host), cfg(cfg) {
         replaceFile(debugLogPath(), "logstart:" + date() + "\r\n");
 }
 
-void Log::error(Message values, std::source_location caller) {
+void Log::error(Message values, const char* file, int line) {
     const std::string message = textOf(values);
-    if (cfg.errorprint) print(message, caller);
-    if (cfg.errorlog)
-        appendToFile(errorLogPath(), fmt::format("{} Line:{}: {}\r\n", date(), caller.line(), message));
+    if (cfg.errorprint) print(message, file, line);
+    if (cfg.errorlog) appendToFile(errorLogPath(), fmt::format("{} Line:{}: {}\r\n", date(), line, message));
 }
 
 std::string Log::_table2str(const Json& value, int maxDepth) {
@@ -73,12 +72,12 @@ std::string Log::date() const {
     return (std::ostringstream() << std::put_time(&local, "%c")).str();
 }
 
-void Log::print(const std::string& message, const std::source_location& caller) {
-    if (execFileName != caller.file_name()) {
-        execFileName = caller.file_name();
+void Log::print(const std::string& message, const char* file, int line) {
+    if (execFileName != file) {
+        execFileName = file;
         host.console << '\n' << execFileName.substr(execFileName.find_last_of("/\\") + 1) << '\n';
     }
-    host.console << "Line" << caller.line() << ": " << message << '\n';
+    host.console << "Line" << line << ": " << message << '\n';
 }
 
 }  // namespace velmora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <source_location>
 #include <vector>
 
 #include "core/json.h"
@@ -36,7 +35,8 @@ public:
 
     /// Marks a place of interest in the code; it writes nothing.
     void debug(Message /*values*/) const {}
-    void error(Message values, std::source_location caller = std::source_location::current());
+    /// The compiler's builtins give the caller's place on every compiler that checks this code.
+    void error(Message values, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     Path debugLogPath() const { return pathOf("debug.log"); }
     Path errorLogPath() const { return pathOf("error.log"); }
@@ -47,7 +47,7 @@ public:
 private:
     Path pathOf(const std::string& name) const;
     std::string date() const;
-    void print(const std::string& message, const std::source_location& caller);
+    void print(const std::string& message, const char* file, int line);
 
     const Host& host;
     const Configuration& cfg;

@@ -45,7 +45,8 @@ public:
     std::string text() const;
 
     bool operator==(const Value&) const = default;
-    std::partial_ordering operator<=>(const Value&) const = default;
+    // The checker mistakes the compiler's own comparison with 0 for a null pointer.
+    std::partial_ordering operator<=>(const Value&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     std::variant<std::monostate, double, bool, std::string> held;

@@ -12,7 +12,7 @@ struct CellPos {
     int x = 0;
     int y = 0;
 
-    auto operator<=>(const CellPos&) const = default;
+    auto operator<=>(const CellPos&) const = default;  // NOLINT(modernize-use-nullptr): see Value
 };
 
 /// "5_7" for column 5, row 7.

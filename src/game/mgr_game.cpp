@@ -8,7 +8,7 @@ namespace velmora {
 
 GameManager::GameManager(Core& core)
     : ownTables(Tables::load(core.mgr_res)),
-      properties(tables.basePropertiesData, core.mgr_settings),
+      properties(tables.basePropertiesData, core.mgr_settings, core.log),
       achievements(tables.achievementData, properties, hooks),
       sync(core, achievements, hooks),
       bag(tables.itemsData, properties, sync),

@@ -1,7 +1,10 @@
 #include "game/properties.h"
 
+#include <nlohmann/json.hpp>
+
 #include <utility>
 
+#include "core/log.h"
 #include "core/mgr_settings.h"
 
 namespace velmora {
@@ -9,6 +12,24 @@ namespace velmora {
 namespace {
 constexpr std::string_view INITED = "settings.inited";
 constexpr std::string_view OPENING = "opening";
+
+/// Whether the declared type can read what is stored. Defaults are stored raw, so a number may be held as
+/// a text that reads as one, and a text property may hold a number.
+bool fits(GameProperty::Type type, const Json& stored) {
+    if (stored.is_null()) return true;
+    if (stored.is_object() || stored.is_array()) return false;
+    switch (type) {
+        case GameProperty::Type::Number:
+            return json::toValue(stored).number().has_value();
+        case GameProperty::Type::String:
+            return !stored.is_boolean();
+        case GameProperty::Type::Bool:
+        case GameProperty::Type::Other:
+            return true;
+    }
+    return true;
+}
+
 }  // namespace
 
 Properties::Batch::~Batch() {
@@ -33,7 +54,17 @@ void Properties::set(std::string_view name, const Value& value) {
 
 Value Properties::get(std::string_view name) const {
     const GameProperty* declared = declarations.find(name);
-    return declared ? mgr_settings.get(declared->key) : Value();
+    if (!declared) return {};
+    const Json& stored = mgr_settings.getJson(declared->key);
+    return fits(declared->type, stored) ? json::toValue(stored) : misfit(name, *declared);
+}
+
+Value Properties::misfit(std::string_view name, const GameProperty& declared) const {
+    if (misfitsReported.emplace(name).second) {
+        log.error({"The saved value does not fit its property, which reads as its default", name,
+                   mgr_settings.getJson(declared.key).type_name()});
+    }
+    return declared.defaultValue;
 }
 
 void Properties::seedDefaults() {

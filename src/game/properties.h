@@ -1,9 +1,12 @@
 #pragma once
 
+#include <set>
+
 #include "game/tables.h"
 
 namespace velmora {
 
+class Log;
 class SettingsManager;
 
 /// The player's progress, as declared values in the settings document. A name that is not declared is neither
@@ -22,8 +25,8 @@ public:
         Properties& properties;
     };
 
-    Properties(const Table<GameProperty>& declarations, SettingsManager& mgr_settings)
-        : declarations(declarations), mgr_settings(mgr_settings) {}
+    Properties(const Table<GameProperty>& declarations, SettingsManager& mgr_settings, Log& log)
+        : declarations(declarations), mgr_settings(mgr_settings), log(log) {}
 
     /// Converts the value by the declared type and saves it. A number property loses its value to a
     /// non-number.
@@ -32,6 +35,8 @@ public:
     void add(std::string_view name, Amount amount) { set(name, addAmounts(getInt(name), amount)); }
 
     bool isDeclared(std::string_view name) const { return declarations.contains(name); }
+    /// A stored value that its type cannot read, as from a damaged save, reads as the default until the game
+    /// sets the property.
     Value get(std::string_view name) const;
     /// Whole, and within `MAX_AMOUNT`. For a position or a level, `get(name).toInt()` gives an `int`.
     Amount getInt(std::string_view name) const { return toAmount(get(name)); }
@@ -50,9 +55,12 @@ public:
 private:
     void store(std::string_view key, const Value& value);
     void storeDefaults();
+    Value misfit(std::string_view name, const GameProperty& declared) const;
 
     const Table<GameProperty>& declarations;
     SettingsManager& mgr_settings;
+    Log& log;
+    mutable std::set<std::string, std::less<>> misfitsReported;
     int openBatches = 0;
     bool waiting = false;  ///< A batch holds back a change.
 };

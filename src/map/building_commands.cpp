@@ -1,4 +1,6 @@
 // The script commands that test and change the building on a cell.
+#include <fmt/format.h>
+
 #include "map/obj_map.h"
 #include "map/script_commands.h"
 

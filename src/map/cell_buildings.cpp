@@ -1,5 +1,7 @@
 #include "map/cell_buildings.h"
 
+#include <fmt/format.h>
+
 #include "map/obj_map.h"
 
 namespace velmora {

@@ -1,9 +1,9 @@
 #include "map/cell_overlays.h"
 
-#include <ranges>
 #include <utility>
 
 #include "map/obj_map.h"
+#include "platform/reversed.h"
 
 namespace velmora {
 
@@ -79,7 +79,7 @@ void CellOverlays::showAmount(StateLayer& layer, const MapItemRecord& record) co
 }
 
 std::optional<CellPos> CellOverlays::bubbleAt(Point point) const {
-    for (const RingSlot* slot : map.window.drawingOrder() | std::views::reverse) {
+    for (const RingSlot* slot : reversed(map.window.drawingOrder())) {
         const auto found = stateLayers.find(slot->pos());
         if (found == stateLayers.end()) continue;
         const StateLayer& layer = found->second;
@@ -94,7 +94,7 @@ void CellOverlays::showNpc(CellPos cell, const NpcStep::Layer& look) {
     Handle<ASprite>& sprite = npcs[cell].sprite;
     if (!sprite) {
         sprite =
-            map.renderer.attachmentsOf(cell).add<ASprite>(map.core, map.widgets.sprites.commonSpriteData);
+            map.renderer.attachmentsOf(cell).add<ASprite>(map.core, map.widgets.sprites.commonSpriteData());
     }
     if (!sprite || !sprite->setAnimation(look.ani)) return;
     sprite->play();

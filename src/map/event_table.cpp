@@ -1,5 +1,6 @@
 #include "map/event_table.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/enc.h"

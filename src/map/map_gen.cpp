@@ -1,5 +1,6 @@
 #include "map/map_gen.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/core.h"

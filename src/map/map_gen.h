@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/map_file.h"
 #include "map/dungeon_settings.h"
 #include "map/event_table.h"

@@ -1,8 +1,7 @@
 #include "map/map_selection.h"
 
-#include <ranges>
-
 #include "map/obj_map.h"
+#include "platform/reversed.h"
 
 namespace velmora {
 
@@ -72,7 +71,7 @@ const RingSlot* MapSelection::slotAt(Point point) const {
         return map.window.getCellLayer(*cell);
     }
     const Point local = map.contentToLocal(point);
-    for (const RingSlot* slot : map.window.drawingOrder() | std::views::reverse) {
+    for (const RingSlot* slot : reversed(map.window.drawingOrder())) {
         if (!slot->group || !slot->group->isVisible) continue;
         const Point inPicture = local - slot->position + HALF_PICTURE;
         if (isInsideHex({std::floor(inPicture.x), std::floor(inPicture.y)})) return slot;

@@ -1,4 +1,6 @@
 // The script commands that lead an NPC through its steps.
+#include <fmt/format.h>
+
 #include "map/obj_map.h"
 #include "map/script_commands.h"
 

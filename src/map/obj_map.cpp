@@ -1,6 +1,6 @@
 #include "map/obj_map.h"
 
-#include <ranges>
+#include "platform/reversed.h"
 
 namespace velmora {
 
@@ -49,7 +49,7 @@ bool MapObject::setPos(CellPos cell) {
 
 void MapObject::greetNeighbourhood() {
     const auto cells = neighbourhood(window.pos());
-    for (const HexRingCell& cell : cells | std::views::reverse) {
+    for (const HexRingCell& cell : reversed(cells)) {
         if (cell.dir == HexDir::None) {
             scripts.runEventPhaseLater(cell.pos(), phase::ON_REACH);
         } else if (!walker.isPathMoving()) {

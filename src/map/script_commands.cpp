@@ -1,5 +1,7 @@
 #include "map/script_commands.h"
 
+#include <fmt/format.h>
+
 #include <unordered_map>
 
 #include "map/obj_map.h"

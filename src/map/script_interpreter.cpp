@@ -1,5 +1,7 @@
 #include "map/script_interpreter.h"
 
+#include <fmt/format.h>
+
 #include "map/obj_map.h"
 #include "map/script_commands.h"
 

@@ -1,5 +1,7 @@
 #include "online/ad_bar.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/core.h"

@@ -1,5 +1,6 @@
 #include "online/ad_info.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/core.h"

@@ -1,5 +1,8 @@
 #include "online/mgr_ads.h"
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include <ostream>
 
 #include "core/core.h"

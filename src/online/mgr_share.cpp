@@ -1,5 +1,7 @@
 #include "online/mgr_share.h"
 
+#include <fmt/format.h>
+
 #include "core/core.h"
 #include "core/sptools_system.h"
 #include "online/callbacks.h"

@@ -73,8 +73,11 @@ void StoreManager::updatePrice(const Lifetime& owner, Callback onDone) {
 void StoreManager::purchase(const Lifetime& owner, const std::string& productKey, Callback onSucceeded,
                             Callback onFailed, Callback onCancelled) {
     begin(STORESTATS_PURCHASING);
-    callbacks = {[succeeded = ownedBy(owner, std::move(onSucceeded))](const Keys&) { succeeded(); },
-                 ownedBy(owner, std::move(onFailed)), ownedBy(owner, std::move(onCancelled))};
+    callbacks.onSucceeded = [succeeded = ownedBy(owner, std::move(onSucceeded))](const Keys&) {
+        succeeded();
+    };
+    callbacks.onFailed = ownedBy(owner, std::move(onFailed));
+    callbacks.onCancelled = ownedBy(owner, std::move(onCancelled));
 
     const std::string identifier = getProductIDbyKey(productKey);
     if (sptools::isSimulator(core)) {

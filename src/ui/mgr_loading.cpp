@@ -17,7 +17,7 @@ void LoadingOverlay::show() {
     group->id = "mgr_loading";
     group->add<RectShape>(display.screen.visibleRect(), SHADE);
     if (commonSpriteData)
-        playLooping(core, *group, commonSpriteData,
+        playLooping(core, *group, commonSpriteData(),
                     {.animation = "senary", .position = display.centre(), .seconds = 1});
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/display/group.h"
 #include "ui/sprite_data.h"
 
@@ -10,8 +12,9 @@ class LoadingOverlay {
 public:
     explicit LoadingOverlay(Core& core) : core(core) {}
 
-    /// Set once it has been loaded; until then there is no spinner.
-    SpriteDataPtr commonSpriteData;
+    /// Gives the data of the spinner, which is read when it is first shown; until it is set there is no
+    /// spinner.
+    std::function<SpriteDataPtr()> commonSpriteData;
 
     void show();
     void hide();

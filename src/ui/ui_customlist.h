@@ -95,7 +95,7 @@ private:
     Handle<TuiObject> takeItem(int index) {
         if (items.empty()) return {};
         index = std::clamp(index, 1, count());
-        const Handle<TuiObject> row = layerItems[index - 1];
+        Handle<TuiObject> row = layerItems[index - 1];
         if (row && options.onItemRemove) options.onItemRemove(*this, *row, index);
         if (index > count()) return {};
         items.erase(items.begin() + index - 1);

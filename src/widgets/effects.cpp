@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "core/core.h"
 #include "core/transitionSP.h"
 #include "game/tables.h"
@@ -73,7 +75,12 @@ std::vector<TransitionStep> collectFlight(Millis wait, Point to) {
 }  // namespace
 
 Effects::Effects(Core& core, Ui& ui, const Tables& tables, const Sprites& sprites)
-    : core(core), ui(ui), tables(tables), sprites(sprites), stage(core.engine.display.stage()) {}
+    : core(core),
+      ui(ui),
+      tables(tables),
+      sprites(sprites),
+      stage(core.engine.display.stage()),
+      lifetime(core.engine.scheduler) {}
 
 void Effects::showtip(std::string_view key, const std::vector<Value>& values) {
     core.engine.host.console << "showtip:" << key << '\n';
@@ -92,9 +99,22 @@ void Effects::showtip(std::string_view key, const std::vector<Value>& values) {
 }
 
 void Effects::showAchievement(std::string_view id) {
+    if (bannerHold.isAlive()) {
+        heldBanners.emplace_back(id);
+        if (!bannersWaiting.isPending()) bannersWaiting = lifetime.eachFrame([this] { showHeldBanners(); });
+        return;
+    }
     TuiObject& banner = ui.mgr_tui.load(stage, "obj_achievement_tip.tui");
     banner.label("lblName").setText(core.mgr_lang.getString(fmt::format("achi.{}.name", id)));
     dropIn(banner, BANNER_REST_Y);
+}
+
+void Effects::showHeldBanners() {
+    if (bannerHold.isAlive()) return;
+    bannersWaiting.cancel();
+    for (const std::string& id : std::exchange(heldBanners, {})) {
+        showAchievement(id);
+    }
 }
 
 void Effects::dropIn(TuiObject& layout, double restY, std::function<void()> onGone) const {
@@ -167,8 +187,8 @@ void Effects::newCollectAni(const std::string& picture, Point from, Point to, st
 }
 
 DisplayObject& Effects::newCollectPiece(const std::string& picture) const {
-    if (!sprites.commonSpriteData->anim.contains(picture)) return sprites.newItemSprite(stage, picture);
-    auto& piece = stage.add<ASprite>(core, sprites.commonSpriteData);
+    if (!sprites.commonSpriteData()->anim.contains(picture)) return sprites.newItemSprite(stage, picture);
+    auto& piece = stage.add<ASprite>(core, sprites.commonSpriteData());
     piece.setAnimation(picture);
     piece.play(1);
     return piece;

@@ -30,6 +30,8 @@ public:
     void showtip(std::string_view key, const std::vector<Value>& values);
     /// The banner of a completed achievement.
     void showAchievement(std::string_view id);
+    /// Banners that come while `owner` lives wait until it has gone, so as not to cover a celebration.
+    void holdBannersWhile(const Lifetime& owner) { bannerHold = owner.watch(); }
     /// A band with the string of a key across the screen. False, showing nothing, while another is there.
     bool showCenterTitle(std::string_view key, const std::string& layout = "ui_quest_title.tui");
 
@@ -48,6 +50,7 @@ public:
 
 private:
     void dropIn(TuiObject& layout, double restY, std::function<void()> onGone = {}) const;
+    void showHeldBanners();
     DisplayObject& newCollectPiece(const std::string& picture) const;
 
     Core& core;
@@ -57,6 +60,10 @@ private:
     Group& stage;
     int tipsCount = 0;
     Handle<Group> centerTitle;
+    Liveness bannerHold;
+    std::vector<std::string> heldBanners;
+    Ticket bannersWaiting;
+    Lifetime lifetime;
 };
 
 }  // namespace velmora

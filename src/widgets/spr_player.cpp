@@ -41,7 +41,7 @@ void sortMushrooms(IdList& mushrooms) {
 
 SporelingSprite::SporelingSprite(Display& display, Widgets& widgets, IdList mushrooms)
     : Group(display),
-      sprite(add<ASprite>(widgets.core, widgets.sprites.playerSpriteData)),
+      sprite(add<ASprite>(widgets.core, widgets.sprites.playerSpriteData())),
       itemsData(widgets.mgr_game.tables.itemsData) {
     setByMushrooms(std::move(mushrooms));
 }

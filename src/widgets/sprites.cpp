@@ -21,18 +21,9 @@ void animateMapCell(ASprite& sprite, const MapCellDefinition& cell) {
     }
 }
 
-Sprites::Sprites(Core& core, const Tables& tables)
-    : commonSpriteData(newSpriteData(core, "dat/sprite_common.jsn")),
-      iconSpriteData(newSpriteData(core, "dat/sprite_icon.jsn")),
-      playerSpriteData(newSpriteData(core, "dat/sprite_body.jsn")),
-      bulletSpriteData(newSpriteData(core, "dat/sprite_bullet.jsn")),
-      cdSpriteData(newSpriteData(core, "dat/sprite_cd.jsn")),
-      itemsSheet(core),
-      core(core),
-      tables(tables),
-      spriteDataTemp{{"sprite_common.jsn", commonSpriteData}, {"sprite_body.jsn", playerSpriteData}} {}
+Sprites::Sprites(Core& core, const Tables& tables) : itemsSheet(core), core(core), tables(tables) {}
 
-SpriteDataPtr Sprites::spriteData(std::string_view file) {
+const SpriteDataPtr& Sprites::spriteData(std::string_view file) const {
     SpriteDataPtr& data = spriteDataTemp[std::string(file)];
     if (!data) data = newSpriteData(core, std::string("dat/").append(file));
     return data;
@@ -49,11 +40,11 @@ ASprite& Sprites::newASprite(Group& parent, std::string_view file) {
 }
 
 ASprite& Sprites::playLooping(Group& parent, const Playback& playback) const {
-    return velmora::playLooping(core, parent, commonSpriteData, playback);
+    return velmora::playLooping(core, parent, commonSpriteData(), playback);
 }
 
 ASprite& Sprites::playOnce(Group& parent, const Playback& playback, std::function<void()> onDone) const {
-    return velmora::playOnce(core, parent, commonSpriteData, playback, std::move(onDone));
+    return velmora::playOnce(core, parent, commonSpriteData(), playback, std::move(onDone));
 }
 
 MapCellLayer& Sprites::newMapCellLayer(Group& parent, int cellId, Terrain terrain) {
@@ -85,7 +76,7 @@ DisplayObject& Sprites::getPotrait(Group& parent, int npcId) const {
     if (npc && !npc->potrait_icon.empty()) return newItemSprite(parent, npc->potrait_icon);
     if (!npc || npc->potrait_model.empty()) return newItemSprite(parent, ItemSprite::UNKNOWN);
 
-    auto& face = parent.add<ASprite>(core, playerSpriteData);
+    auto& face = parent.add<ASprite>(core, playerSpriteData());
     for (const auto& [part, replacement] : npc->potrait_model) {
         face.replaceModuleByName(part, replacement);
     }

@@ -28,19 +28,21 @@ enum class Terrain { With, Without };
 
 /// Holds the game's sprite data and item sheet, and makes pictures from them. Each is added on top of
 /// `parent`, at (0, 0), and needs no other clean-up than its removal.
+/// The data of a file is read when it is first asked for: the largest take longer to read than the first
+/// frame takes to draw, and that frame needs none of them.
 class Sprites {
 public:
     Sprites(Core& core, const Tables& tables);
 
-    const SpriteDataPtr commonSpriteData;
-    const SpriteDataPtr iconSpriteData;
-    const SpriteDataPtr playerSpriteData;
-    const SpriteDataPtr bulletSpriteData;
-    const SpriteDataPtr cdSpriteData;
     const ItemSheet itemsSheet;
 
+    const SpriteDataPtr& commonSpriteData() const { return spriteData("sprite_common.jsn"); }
+    const SpriteDataPtr& iconSpriteData() const { return spriteData("sprite_icon.jsn"); }
+    const SpriteDataPtr& playerSpriteData() const { return spriteData("sprite_body.jsn"); }
+    const SpriteDataPtr& bulletSpriteData() const { return spriteData("sprite_bullet.jsn"); }
+    const SpriteDataPtr& cdSpriteData() const { return spriteData("sprite_cd.jsn"); }
     /// The data of a file below "dat/", such as "sprite_map.jsn". Each file is read once.
-    SpriteDataPtr spriteData(std::string_view file);
+    const SpriteDataPtr& spriteData(std::string_view file) const;
 
     /// `mask` is an image file below "res/".
     ItemSprite& newItemSprite(Group& parent, std::string_view frame, std::string_view mask = "") const;
@@ -61,7 +63,7 @@ public:
 private:
     Core& core;
     const Tables& tables;
-    SpriteData::ByName<SpriteDataPtr> spriteDataTemp;
+    mutable SpriteData::ByName<SpriteDataPtr> spriteDataTemp;
 };
 
 }  // namespace velmora

@@ -29,7 +29,7 @@ void Widgets::init() {
     } else {
         core.engine.missing.report("particles", PARTICLE_FILE);
     }
-    ui.mgr_loading.commonSpriteData = sprites.commonSpriteData;
+    ui.mgr_loading.commonSpriteData = [this] { return sprites.commonSpriteData(); };
     panels.recipeViewer = [this](Group& parent, const PipeTable& options) -> Group& {
         return parent.add<RecipeViewer>(*this, options["style"].text());
     };

@@ -163,6 +163,21 @@ TEST_F(BoardTest, ABoardWithoutAMoveIsFilledAnewBeforeItRests) {
     EXPECT_TRUE(ge->isBlock({2, 4}));
 }
 
+TEST_F(BoardTest, ABoardThatNoReshuffleGivesAMoveStopsOnceAndSaysSo) {
+    core.cfg.errorprint = true;
+    int stops = 0;
+    alsoListening = [&](const BoardEvent& event) { stops += event.phase == BoardPhase::Unsettled; };
+    // Two by two holds no line of three.
+    start(recordOf({"..", ".."}));
+    ASSERT_TRUE(waitUntil([&] { return stops > 0; }, 60s));
+    wait(2s);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(std::ranges::count(events, "no move"), 10);
+    EXPECT_EQ(ge->state(), GAMESTATE_NAN);
+    EXPECT_TRUE(ge->isDisabled());
+    EXPECT_THAT(console.str(), testing::HasSubstr("The board can never come to rest"));
+}
+
 TEST_F(BoardTest, TheSeedDecidesTheFillAndBombsCanBeOff) {
     MatchRec record = recordOf(Rows(6, "......"));
     record.extramatch = false;

@@ -36,7 +36,7 @@ TEST_F(BattlesTest, EveryMonsterBulletAndPieceOfLootIsThere) {
         EXPECT_TRUE(hero.bulletData->contains(monster.bullet)) << id;
     }
     for (const auto& [id, bullet] : *hero.bulletData) {
-        EXPECT_TRUE(widgets.sprites.bulletSpriteData->anim.contains(bullet.ani)) << id;
+        EXPECT_TRUE(widgets.sprites.bulletSpriteData()->anim.contains(bullet.ani)) << id;
         EXPECT_TRUE(bullet.buff.empty() || hero.buffData->contains(bullet.buff)) << id;
     }
     for (const auto& [id, item] : *hero.heroItemsData) {

@@ -52,7 +52,7 @@ TEST_F(DisplayToolsTest, DraggedObjectGlidesOnlyAfterAFlickAndUntilTouched) {
 
     swipe({160, 100}, {100, 100});
     wait(1s);
-    EXPECT_NEAR(box.x, 200 - 60 * 61 / 2 / 20.0, 1e-9);
+    EXPECT_NEAR(box.x, 200 - 60 * 61 / 2.0 / 20.0, 1e-9);
     EXPECT_EQ(box.y, 200 - 61);
 
     swipe({100, 100}, {160, 100});

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core_fixture.h"
 
 namespace velmora {

@@ -1,5 +1,6 @@
 #include "core/sptools_download.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/tcp.h"

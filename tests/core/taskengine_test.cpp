@@ -1,5 +1,6 @@
 #include "core/taskengine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/scheduler.h"

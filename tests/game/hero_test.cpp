@@ -88,7 +88,7 @@ TEST_F(HeroTest, ABuffReplacesTheOneAtItsPositionAndRunsOut) {
 TEST_F(HeroTest, ASkillIsLearnedOncePresentedAndGrowsToItsLastLevel) {
     std::function<void()> finish;
     mgr_game.hooks.showNewSkill = [&](const std::string&, std::function<void()> onFinished) {
-        finish = onFinished;
+        finish = std::move(onFinished);
     };
     int learned = 0;
     EXPECT_FALSE(skills.learnSkill("unknown"));

@@ -32,7 +32,7 @@ TEST_F(OfflineEarningsTest, EachMinuteEarnsUpToTheHutsLimitsLessOne) {
         Epoch seconds;
         Amount mushrooms, coins, gems;
     };
-    const Case cases[] = {{120, 0, 5, 0}, {30 * 60 + 59, 14, 89, 0}, {400 * 60, 60, 600, 1}};
+    const Case cases[] = {{120, 0, 5, 0}, {Epoch{30} * 60 + 59, 14, 89, 0}, {Epoch{400} * 60, 60, 600, 1}};
     for (const Case& expected : cases) {
         const auto owed = after(expected.seconds);
         ASSERT_TRUE(owed) << expected.seconds;

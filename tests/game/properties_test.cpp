@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "support/test_game.h"
 
@@ -58,6 +59,43 @@ TEST_F(PropertiesTest, DefaultsAreWrittenRawAndOnlyOnce) {
     mgr_game.properties.resetSettings();
     EXPECT_EQ(saved("purse"), "100");
     EXPECT_EQ(saved("opening"), true);
+}
+
+TEST_F(PropertiesTest, AValueItsTypeCannotReadReadsAsTheDefaultAndIsKept) {
+    core.cfg.errorprint = true;
+    const std::tuple<std::string, std::string, Json, Value> cases[] = {
+        {"coin", "purse", "x", "100"},
+        {"coin", "purse", true, "100"},
+        {"coin", "purse", Json::parse(R"({"a": 1})"), "100"},
+        {"map", "map", Json::parse("[1, 2]"), "home"},
+        {"map", "map", true, "home"},
+        {"opening", "opening", Json::object(), false},
+        // What a type can read stays as it is.
+        {"coin", "purse", "12", "12"},
+        {"map", "map", 5, 5},
+        {"opening", "opening", "True", "True"},
+    };
+    for (const auto& [name, key, stored, read] : cases) {
+        SCOPED_TRACE(stored.dump());
+        core.mgr_settings.setJson(key, stored);
+        EXPECT_EQ(mgr_game.get(name), read);
+        EXPECT_EQ(mgr_game.getString(name), read.text());
+        EXPECT_EQ(core.mgr_settings.getJson(key), stored) << "a read overwrote the save";
+    }
+    EXPECT_EQ(mgr_game.getInt("coin"), 12);
+
+    core.mgr_settings.setJson("purse", "x");
+    const auto reports = [this] {
+        const std::string all = console.str();
+        std::size_t count = 0;
+        for (auto at = all.find("coin"); at != std::string::npos; at = all.find("coin", at + 1))
+            ++count;
+        return count;
+    };
+    mgr_game.add("coin", 5);
+    EXPECT_EQ(mgr_game.get("coin"), 105);
+    EXPECT_EQ(saved("purse"), 105);
+    EXPECT_EQ(reports(), 1) << "a misfit is reported once";
 }
 
 TEST_F(PropertiesTest, AmountsStopAtTheLimit) {

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# usage: installed_game.sh BUILD_DIR. Installs the build into a scratch prefix and starts the installed game,
-# without a display, from a folder that is neither the build's nor the prefix's.
+# usage: installed_game.sh BUILD_DIR. Installs the build into a scratch prefix whose path holds a space and the
+# characters that a desktop entry must escape, and starts the installed game, without a display, from a folder
+# that is neither the build's nor the prefix's.
 set -euo pipefail
 build=$(realpath "$1")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-prefix=$scratch/prefix
+# CMake takes a backslash in a prefix for a separator, so that one is left out.
+prefix="$scratch/my \"games\" \$HOME %f \`x\` 'q'/prefix"
 
 fail() {
     echo "installed game: $*" >&2
@@ -23,8 +25,31 @@ done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/velmora.desktop"
 fi
-grep -qxF "Exec=\"$prefix/bin/velmora\"" "$prefix/share/applications/velmora.desktop" ||
-    fail "the desktop entry does not start $prefix/bin/velmora"
+
+# Reads the Exec key as a desktop would: the string's escapes first, then the quoted arguments and field codes.
+exec_argv() {
+    python3 - "$1" <<'PY'
+import re, sys
+line = next(l for l in open(sys.argv[1], encoding="utf-8") if l.startswith("Exec="))[5:].rstrip("\n")
+string_escapes = {"s": " ", "n": "\n", "t": "\t", "r": "\r", "\\": "\\"}
+value = re.sub(r"\\(.)", lambda m: string_escapes[m.group(1)], line)
+args, rest = [], value
+while rest:
+    quoted = re.match(r'"((?:[^"`$\\]|\\["`$\\])*)"(?: |$)', rest)
+    plain = re.match(r'([^ "\'\\><~|&;$*?#()`\t\n]+)(?: |$)', rest)
+    found = quoted or plain
+    if not found:
+        sys.exit("not a valid Exec value: " + line)
+    arg = re.sub(r'\\(["`$\\])', r"\1", found.group(1)) if quoted else found.group(1)
+    if "%" in arg.replace("%%", ""):
+        sys.exit("a field code in the program's path: " + line)
+    args.append(arg.replace("%%", "%"))
+    rest = rest[found.end():]
+print("\n".join(args))
+PY
+}
+[[ $(exec_argv "$prefix/share/applications/velmora.desktop") == "$prefix/bin/velmora" ]] ||
+    fail "the desktop entry does not start $prefix/bin/velmora: $(grep ^Exec= "$prefix/share/applications/velmora.desktop")"
 
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"

@@ -1,4 +1,6 @@
 // The shipped lands and scripts, played through a test host.
+#include <fmt/format.h>
+
 #include "map_fixture.h"
 
 namespace velmora {

@@ -1,5 +1,6 @@
 #include "map_fixture.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "core/enc.h"
@@ -58,7 +59,7 @@ void MapRig::visit(const Scripts& scripts, const std::map<CellPos, std::string>&
     constexpr int SIZE = 9;
     MapFile file{.width = SIZE, .height = SIZE, .layerCount = 2};
     file.properties = std::make_shared<const Json>(Json{{"initX", CENTRE.x}, {"initY", CENTRE.y}});
-    file.cells.assign(SIZE * SIZE, {.terrain = 1, .layers = {0, 0}});
+    file.cells.assign(std::size_t{SIZE} * SIZE, {.terrain = 1, .layers = {0, 0}});
     for (const auto& [pos, name] : cells) {
         MapDataCell& cell = file.cells[(pos.y - 1) * SIZE + pos.x - 1];
         const auto script = std::ranges::find(scripts, name, &Scripts::value_type::first);

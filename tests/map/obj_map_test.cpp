@@ -1,4 +1,6 @@
 // The window, steps, walks and touches.
+#include <fmt/format.h>
+
 #include "map_fixture.h"
 
 namespace velmora {

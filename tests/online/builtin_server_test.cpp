@@ -1,5 +1,6 @@
 #include "online/builtin_server.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/build_settings.h"

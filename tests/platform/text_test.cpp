@@ -1,5 +1,6 @@
 #include "platform/display/text.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/display/bitmap_text.h"

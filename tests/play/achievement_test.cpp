@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/hub_test.h"
 #include "support/label_fit.h"
 

@@ -1,5 +1,7 @@
 // The bag panel, the item details and the screens that only open directly.
 
+#include <fmt/format.h>
+
 #include "core/cst.h"
 #include "platform/widgets/text_field.h"
 #include "screens/items/pop_item_detail.h"

@@ -198,5 +198,25 @@ TEST_F(DamagedSaveTest, ProgressOfWrongTypesOrSizesHarmsNothingAndStaysLoadable)
     }
 }
 
+TEST_F(DamagedSaveTest, ProgressOfAWrongKindPlaysAsItsDefaultAndStaysUntilTheGameSetsIt) {
+    Json document = goodDocument();
+    document["water_level"] = "x";
+    document["mushroom_land"] = Json::parse(R"({"5_5": "magicwood_1"})");
+    document["coin"] = true;
+    replaceFile(save(), json::encode(document, json::Layout::BrokenAtCommas));
+    {
+        Driver driver(options);
+        GameManager& game = driver.app.mgr_game;
+        EXPECT_EQ(game.getInt("water_level"), 1);
+        EXPECT_EQ(game.getInt("coin"), 100);
+        driver.app.screens.open("scn_map");
+        driver.wait(1s);
+        EXPECT_THAT(driver.state()["cells"].dump(), testing::HasSubstr("magicwood_1"));
+        EXPECT_EQ(driver.app.core.mgr_settings.getJson("water_level"), "x") << "a read overwrote the save";
+    }
+    EXPECT_EQ(damagedFiles(), 0);
+    EXPECT_THAT(console.str(), testing::HasSubstr("water_level"));
+}
+
 }  // namespace
 }  // namespace velmora

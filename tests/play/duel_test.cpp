@@ -47,13 +47,8 @@ struct DuelPlay : HubTest {
         return *scene;
     }
 
-    /// Waits for the player's move, and for the darkness of the turn's start to lift, which holds touches
-    /// back. False when the duel has ended.
-    bool awaitTurn() {
-        if (!player.waitForTurn()) return false;
-        wait(200ms);
-        return true;
-    }
+    /// Waits for the player's move. False when the duel has ended.
+    bool awaitTurn() { return player.waitForTurn(); }
 
     /// Plays every turn of the player by touch until the duel ends.
     void fightByHand() {
@@ -120,6 +115,16 @@ TEST_F(DuelPlay, AWinByHandRaisesTheMedalWhichTheArenaCelebratesOnce) {
     press("btnOK");
     ASSERT_TRUE(awaitTurn());
     EXPECT_EQ(driver().elements("btnUseItem").size(), 1);
+}
+
+TEST_F(DuelPlay, ASwapMadeTheMomentTheBoardTakesMovesIsTaken) {
+    giveStrongSporeling();
+    challenge();
+    press("btnOK");
+    ASSERT_TRUE(player.waitForTurn());
+    player.playFor({});
+    EXPECT_TRUE(driver().waitUntil([this] { return duel().state() != DuelScene::DUELSTATE_PLAYING; }, 2s))
+        << "the first touches of the move were lost";
 }
 
 TEST_F(DuelPlay, ClosingTheArenaDuringItsCelebrationEndsIt) {

@@ -1,5 +1,6 @@
 #include "support/hub_test.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace velmora {

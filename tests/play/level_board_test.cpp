@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "online/online.h"
@@ -240,6 +241,15 @@ TEST_F(LevelBoard, KeysOpenOneThreeOrAllLocks) {
         EXPECT_EQ(locksLeft(), left) << key;
         EXPECT_EQ(mgr_game().bag.getItemAmount(key), 1);
     }
+}
+
+TEST_F(LevelBoard, ABoardThatCanNeverHaveAMoveIsLoggedAndTheMapOpens) {
+    MatchRec record = recordWith("rounds:5|req_s1:9");
+    record.w = 2;
+    record.h = 2;
+    play(record);
+    EXPECT_TRUE(reaches("scn_map", 60s));
+    EXPECT_THAT(console.str(), testing::HasSubstr("The board can never come to rest"));
 }
 
 TEST_F(LevelBoard, WithoutARecordItIsLoggedAndTheMapOpens) {

@@ -204,6 +204,22 @@ TEST_F(Pool, ThePoolsBoardEndsInASporelingThatOutlastsAClosedGame) {
     EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_PRODUCING);
 }
 
+TEST_F(Pool, TheFirstSporelingsAchievementWaitsForTheWayBackToTheHub) {
+    putBuilding(Services(app().widgets), HOME_PLOT, POOL);
+    hushNpcs(Services(app().widgets));
+    scenes().go(
+        "scn_match_sporeling_succ", {},
+        MatchRec{
+            .x = HOME_PLOT.x, .y = HOME_PLOT.y, .productionId = "spawn_1", .mushrooms = FIRST_MUSHROOMS});
+    const auto bannerShown = [this] { return isShown("lblHeading"); };
+    EXPECT_FALSE(driver().waitUntil(bannerShown, 3s)) << "the banner covers the celebration";
+    EXPECT_EQ(mgr_game().getInt("sum_sporeling"), 1);
+    press("btnOK");
+    ASSERT_TRUE(reaches("scn_map"));
+    EXPECT_TRUE(driver().waitUntil(bannerShown, 1s));
+    EXPECT_EQ(textOf("lblName"), "It's Alive!");
+}
+
 TEST_F(Pool, ASporelingThatRanFromADuelLeavesAPoolToClearAndFillAgain) {
     PipeTable stats;
     stats.set("hp", 50);

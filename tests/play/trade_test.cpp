@@ -4,7 +4,6 @@
 namespace velmora {
 namespace {
 
-using testing::AnyOf;
 using testing::HasSubstr;
 
 constexpr Millis AN_APPRAISAL = 3400ms;  // 200 frames, and a few more.

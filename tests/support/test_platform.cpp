@@ -1,5 +1,7 @@
 #include "support/test_platform.h"
 
+#include <fmt/format.h>
+
 namespace velmora {
 
 namespace {

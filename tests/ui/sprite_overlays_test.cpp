@@ -23,7 +23,7 @@ protected:
 
 TEST_F(SpriteOverlayTest, LoadingShowsOnceSpinsEachSecondAndLetsTouchesThrough) {
     LoadingOverlay mgr_loading(core);
-    mgr_loading.commonSpriteData = data;
+    mgr_loading.commonSpriteData = [this] { return data; };
     mgr_loading.hide();
     mgr_loading.show();
     mgr_loading.show();

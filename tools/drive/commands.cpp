@@ -1,5 +1,6 @@
 #include "drive/commands.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>

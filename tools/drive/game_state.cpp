@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board/ge_match3.h"
-#include "map/obj_map.h"
+#include "drive/live_figures.h"
 
 namespace velmora {
 
@@ -63,21 +63,16 @@ Json describeCell(const DrawnCell& drawn) {
             {"state", record ? Json(static_cast<int>(record->state)) : Json()}};
 }
 
-Json describeCells(Display& display) {
+Json describeCells(const std::vector<DrawnCell>& drawn) {
     Json cells = Json::array();
-    display.sceneRoot().forEach([&cells](DisplayObject& object) {
-        auto* map = dynamic_cast<MapObject*>(&object);
-        if (map && map->isShown())
-            std::ranges::transform(map->drawnCells(), std::back_inserter(cells), describeCell);
-    });
+    std::ranges::transform(drawn, std::back_inserter(cells), describeCell);
     return cells;
 }
 
 Json describeLive(App& app) {
-    return {{"objects", app.engine.display.objectCount()},
-            {"tasks", app.core.te.liveTaskCount()},
-            {"tweens", app.engine.scheduler.animationCount()},
-            {"timers", app.engine.scheduler.timerCount()}};
+    const LiveFigures live = measure(app);
+    return {
+        {"objects", live.objects}, {"tasks", live.tasks}, {"tweens", live.tweens}, {"timers", live.timers}};
 }
 
 }  // namespace
@@ -90,6 +85,15 @@ std::vector<DisplayObject*> visibleElements(Display& display) {
         if (!object.id.empty() && !isInnerPart && object.isShown()) elements.push_back(&object);
     });
     return elements;
+}
+
+std::vector<DrawnCell> shownCells(Display& display) {
+    std::vector<DrawnCell> cells;
+    display.sceneRoot().forEach([&cells](DisplayObject& object) {
+        auto* map = dynamic_cast<MapObject*>(&object);
+        if (map && map->isShown()) std::ranges::copy(map->drawnCells(), std::back_inserter(cells));
+    });
+    return cells;
 }
 
 Board* shownBoard(Engine& engine) {
@@ -110,7 +114,7 @@ Json describeState(App& app) {
             {"alert", describeAlert(engine.systemUi.alert())},
             {"content", {rounded(engine.display.contentWidth()), rounded(engine.display.contentHeight())}},
             {"elements", std::move(elements)},
-            {"cells", describeCells(engine.display)},
+            {"cells", describeCells(shownCells(engine.display))},
             {"board", describeBoard(shownBoard(engine))},
             {"live", describeLive(app)},
             {"missing", engine.missing.all()}};

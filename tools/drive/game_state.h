@@ -3,6 +3,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "app/app.h"
+#include "map/obj_map.h"
 
 namespace velmora {
 
@@ -10,6 +11,9 @@ class Board;
 
 /// The objects that carry an element id and are shown, in drawing order.
 std::vector<DisplayObject*> visibleElements(Display& display);
+
+/// Every hex face drawn by a shown map.
+std::vector<DrawnCell> shownCells(Display& display);
 
 /// The board of the current scene; null when it has none.
 Board* shownBoard(Engine& engine);

@@ -1,5 +1,7 @@
 #include "play/board_player.h"
 
+#include <fmt/format.h>
+
 #include "drive/game_state.h"
 #include "screens/boards/goals.h"
 

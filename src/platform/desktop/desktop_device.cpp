@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <random>
 
@@ -59,12 +61,11 @@ std::size_t DesktopDevice::memoryInUse() const {
 bool DesktopDevice::launch(const std::string& url) {
     std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
 
-    std::string program = "xdg-open";
-    std::string link = url;
-    const std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
+    constexpr const char* PROGRAM = "xdg-open";
+    // The arguments are char* for C's sake only: posix_spawnp never writes to them.
+    const std::array<char*, 3> arguments{const_cast<char*>(PROGRAM), const_cast<char*>(url.c_str()), nullptr};
     pid_t opener = 0;
-    if (posix_spawnp(&opener, program.c_str(), nullptr, nullptr, arguments.data(), environ) != 0)
-        return false;
+    if (posix_spawnp(&opener, PROGRAM, nullptr, nullptr, arguments.data(), environ) != 0) return false;
     openers.push_back(opener);
     return true;
 }

@@ -74,10 +74,9 @@ private:
 
 std::unique_ptr<AudioOutput> openSoundCard() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
+    // Without a card the audio system stays up until SDL_Quit: quitting it waits for its watch on the
+    // devices, which wakes only every tenth of a second, and would hold back the first frame by as much.
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) != 0) return nullptr;
     return std::make_unique<SdlAudio>();
 }
 

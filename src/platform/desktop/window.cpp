@@ -75,6 +75,7 @@ public:
         if (!renderer) fail("cannot draw in the window");
         painter.emplace(*renderer);
         remakeTextures();
+        showBars();
     }
 
     void remakeTextures() {
@@ -94,6 +95,14 @@ public:
         const Rect box = letterbox(content, width, height);
         return Transform::place({box.x, box.y}, box.width / content.width, box.height / content.height)
             .inverse();
+    }
+
+    /// The whole window in the colour of its bars: what it shows while the game loads, rather than whatever
+    /// lay under it.
+    void showBars() {
+        SDL_SetRenderDrawColor(renderer.get(), BARS.r, BARS.g, BARS.b, BARS.a);
+        SDL_RenderClear(renderer.get());
+        SDL_RenderPresent(renderer.get());
     }
 
     void present(const Display& display) {

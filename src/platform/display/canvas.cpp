@@ -1,6 +1,7 @@
 #include "platform/display/canvas.h"
 
 #include <array>
+#include <cmath>
 
 namespace velmora {
 
@@ -23,7 +24,7 @@ constexpr double MOST_CELLS_ACROSS = 32;
 constexpr double MIN_CORNER_COSINE = 0.25;
 
 std::uint8_t toByte(double share) {
-    return share > 0 ? static_cast<std::uint8_t>(std::min(share, 1.0) * 255 + 0.5) : 0;
+    return share > 0 ? static_cast<std::uint8_t>(std::lround(std::min(share, 1.0) * 255)) : 0;
 }
 
 Pixel colorOf(const Paint& paint) {

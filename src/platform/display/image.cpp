@@ -34,19 +34,21 @@ void FrameSprite::setFrame(int number) {
 
 void FrameSprite::play(std::function<void()> onEnded) {
     pause();
-    if (numFrames() == 0) return;
+    const int frames = numFrames();
+    if (frames == 0) return;
     setFrame(1);
-    const Millis frameTime = sequence.time > 0ms ? sequence.time / numFrames() : FRAME_TIME;
-    playing = lifetime.eachFrame([this, frameTime, start = lifetime.now(), onEnded = std::move(onEnded)] {
-        const auto step = static_cast<std::int64_t>((lifetime.now() - start + 1us) / frameTime);
-        if (sequence.loopCount == 0 || step / numFrames() < sequence.loopCount) {
-            setFrame(static_cast<int>(step % numFrames()) + 1);
-            return;
-        }
-        setFrame(numFrames());
-        pause();
-        if (onEnded) onEnded();
-    });
+    const Millis frameTime = sequence.time > 0ms ? sequence.time / frames : FRAME_TIME;
+    playing =
+        lifetime.eachFrame([this, frames, frameTime, start = lifetime.now(), onEnded = std::move(onEnded)] {
+            const auto step = static_cast<std::int64_t>((lifetime.now() - start + 1us) / frameTime);
+            if (sequence.loopCount == 0 || step / frames < sequence.loopCount) {
+                setFrame(static_cast<int>(step % frames) + 1);
+                return;
+            }
+            setFrame(frames);
+            pause();
+            if (onEnded) onEnded();
+        });
 }
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "platform/display/texture.h"
 
+#include <cmath>
+
 #include "platform/color.h"
 
 namespace velmora {
@@ -7,7 +9,7 @@ namespace velmora {
 namespace {
 
 std::uint8_t brightness(Pixel pixel) {
-    return static_cast<std::uint8_t>(luminance({pixel.r * 1.0, pixel.g * 1.0, pixel.b * 1.0}) + 0.5);
+    return static_cast<std::uint8_t>(std::lround(luminance({pixel.r * 1.0, pixel.g * 1.0, pixel.b * 1.0})));
 }
 
 Bitmap cutThroughMask(const Bitmap& whole, const Rect& area, const Bitmap& mask) {

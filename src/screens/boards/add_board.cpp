@@ -6,7 +6,7 @@ namespace velmora {
 
 Board& addBoard(Group& layer, Widgets& widgets, const MatchRec& options, BoardListener listener) {
     const ItemSheet& items = widgets.sprites.itemsSheet;
-    const BoardArt art{widgets.sprites.commonSpriteData,
+    const BoardArt art{widgets.sprites.commonSpriteData(),
                        items.getSheet()->frame(items.getFrameIndex("glow").value_or(0))};
     auto& ge = layer.add<Board>(widgets.core, art, options, std::move(listener));
     ge.init();

@@ -100,6 +100,10 @@ void LevelBoardScene::onBoardEvent(const BoardEvent& event) {
         endMove();
     } else if (event.phase == BoardPhase::NoMoreMove) {
         ge->refresh();
+    } else if (event.phase == BoardPhase::Unsettled) {
+        // The board has said why; there is nothing to play.
+        gameFinished = true;
+        scenes.go("scn_map", fade(300ms));
     } else if (event.phase == BoardPhase::ItemChanged && isBomb(options, event.newCategory)) {
         bombDispeared = true;
     }

@@ -66,9 +66,9 @@ void ArenaOverlay::addTile(const ArenaRec& rival, int index, int current) {
             scenes.go("scn_match_duel", fade(300ms), duel);
             return true;
         });
-    const int slot = index - 1;
-    tile.moveTo(
-        {(slot % TILES_A_ROW) * TILE_STEP + FIRST_TILE.x, (slot / TILES_A_ROW) * TILE_STEP + FIRST_TILE.y});
+    const int column = (index - 1) % TILES_A_ROW;
+    const int row = (index - 1) / TILES_A_ROW;
+    tile.moveTo({column * TILE_STEP + FIRST_TILE.x, row * TILE_STEP + FIRST_TILE.y});
     tile.label("lblLevel").setText(index);
     tile.element("sprLock").isVisible = current < index;
     tile.element("btnArenaItem").isVisible = index == current;

@@ -1,5 +1,7 @@
 #include "screens/duel/pop_match_duel_goal.h"
 
+#include <fmt/format.h>
+
 #include "game/arena.h"
 #include "screens/duel/scn_match_duel.h"
 

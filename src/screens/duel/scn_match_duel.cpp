@@ -176,7 +176,11 @@ void DuelScene::update(int state) {
 
 void DuelScene::setUpFighters() {
     layerDarkBG = group("layerDarkBG");
-    layerDarkBG->swallowTouches();
+    // The darkness holds touches back, but no longer once the move has begun: it may still be lifting
+    // then, over a board that already takes the move.
+    const auto holdsBack = [this] { return !dsm->inState(DUELSTATE_PLAYING); };
+    layerDarkBG->onTouch = [holdsBack](const TouchEvent&) { return holdsBack(); };
+    layerDarkBG->onTap = [holdsBack](const TapEvent&) { return holdsBack(); };
     layerDarkBG->isVisible = false;
     for (const Side side : {Side::Left, Side::Right}) {
         TuiObject& banner = bannerOf(side);
@@ -363,6 +367,9 @@ void DuelScene::onBoardEvent(const BoardEvent& event) {
             return;
         case BoardPhase::NoMoreMove:
             return ge->refresh();
+        case BoardPhase::Unsettled:
+            // The board has said why. Nobody lost: the sporeling and the ladder stay as they were.
+            return scenes.go("scn_map", fade(300ms));
         case BoardPhase::OnSwitched:
             return onSwitched();
         case BoardPhase::ItemChanged:

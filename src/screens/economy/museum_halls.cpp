@@ -1,5 +1,7 @@
 #include "screens/economy/museum_halls.h"
 
+#include <utility>
+
 namespace velmora {
 
 namespace {

@@ -11,6 +11,8 @@ constexpr double BANNER_SECONDS = 2;
 }  // namespace
 
 void ResultScene::celebrate(const std::string& file) {
+    // An achievement that the win completes waits for the way back, rather than covering the ribbon.
+    effects.holdBannersWhile(lifetime);
     load(file);
     options = paramsOr<MatchRec>();
     sprites.playLooping(group("layerFirework"), {"firework"});

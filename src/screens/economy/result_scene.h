@@ -10,7 +10,8 @@ public:
     using Screen::Screen;
 
 protected:
-    /// Loads the layout, fills its "layerFirework", "layerAni" and "layerBG", and counts the win.
+    /// Loads the layout, fills its "layerFirework", "layerAni" and "layerBG", and counts the win. Achievement
+    /// banners wait until the scene has gone.
     void celebrate(const std::string& file);
     /// Stores the win, so that the hub starts the run even if the game is closed before `returnToMap`.
     void keepRun();

@@ -30,9 +30,9 @@ void GoblinExchangeScene::showRequests() {
     TuiObject& layer = group("layerItems");
     for (std::size_t index = 0; index < quest._request.size(); ++index) {
         const std::string& itemId = quest._request[index];
-        const Point centre = Point{static_cast<double>(index % REQUEST_COLUMNS),
-                                   static_cast<double>(index / REQUEST_COLUMNS)} *
-                             REQUEST_SPACING;
+        const std::size_t column = index % REQUEST_COLUMNS;
+        const std::size_t row = index / REQUEST_COLUMNS;
+        const Point centre = Point{static_cast<double>(column), static_cast<double>(row)} * REQUEST_SPACING;
         ItemIcon* icon = newItemIcon(widgets, layer, {.itemId = itemId});
         if (!icon) continue;
         icon->centreOn(centre);

@@ -1,5 +1,7 @@
 #include "screens/economy/scn_match_succ.h"
 
+#include <fmt/format.h>
+
 #include "core/cst.h"
 #include "screens/economy/reward_exit.h"
 #include "widgets/pop_bag.h"

@@ -97,6 +97,7 @@ TuiObject* ManualPanel::makeRow(ListView& list, const Row& row) {
 
 PropertiesManual::PropertiesManual(Display& display, Widgets& widgets) : ManualPanel(display, widgets) {
     std::vector<Row> rows;
+    rows.reserve(EXPLAINED.size());
     for (const auto& [stat, key] : EXPLAINED) {
         rows.push_back({.icon = "icon_" + statName(stat), .text = mgr_lang.getString(key)});
     }

@@ -85,7 +85,7 @@ void MapScene::offerGift() {
 }
 
 std::string MapScene::landToShow() {
-    const std::string stored = mgr_game.getString("map");
+    std::string stored = mgr_game.getString("map");
     if (stored == MapFile::DUNGEON || std::ranges::find(cst::MAP_LIST, stored) != cst::MAP_LIST.end())
         return stored;
     // Only a damaged save names another land, and it would leave the player on an empty hub for good.

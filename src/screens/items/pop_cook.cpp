@@ -1,8 +1,7 @@
 #include "screens/items/pop_cook.h"
 
-#include <ranges>
-
 #include "core/cst.h"
+#include "platform/reversed.h"
 #include "widgets/pop_bag.h"
 
 namespace velmora {
@@ -147,7 +146,7 @@ void CookOverlay::clearMaterials() {
 IdList CookOverlay::takeMaterials() {
     Bag& bag = mgr_game.bag;
     IdList taken;
-    for (const auto& material : materials | std::views::reverse) {
+    for (const auto& material : reversed(materials)) {
         const std::string& itemId = material->options.itemId;
         // The bag may have been sorted since this one was chosen.
         const auto slot = bag.getItemDataByBagId(material->options.sid.value_or(0));

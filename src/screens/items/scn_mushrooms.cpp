@@ -1,5 +1,7 @@
 #include "screens/items/scn_mushrooms.h"
 
+#include <fmt/format.h>
+
 namespace velmora {
 
 namespace {

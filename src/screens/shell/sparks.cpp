@@ -1,5 +1,6 @@
 #include "screens/shell/sparks.h"
 
+#include "platform/display/group.h"
 #include "ui/aparticle.h"
 
 namespace velmora {
