@@ -32,6 +32,8 @@ constexpr int MOST_PAGES = 20;
 constexpr int MOST_REPEATS = 400;
 constexpr int MOST_HALLS = 4;
 constexpr Amount PLENTY_OF_SPORES = 12;
+/// Below any count of held items, and below the spores' levels taken as counts.
+constexpr Amount FIRST_OF_ALL = -100;
 constexpr int LAST_MEDAL = 4;
 constexpr int RIVALS_A_MEDAL = 8;
 
@@ -466,6 +468,9 @@ std::optional<int> Bot::choosePage(const std::string& buildId) {
             const ItemDefinition* item =
                 production->product ? tables.itemsData.find(production->product->style) : nullptr;
             if (kind == "sporemachine" && item && has < PLENTY_OF_SPORES) has = -item->level;
+            // What the plan's next upgrade still lacks comes before everything else.
+            const auto kept = production->product ? reserve.find(production->product->style) : reserve.end();
+            if (kept != reserve.end() && sight.held(kept->first) < kept->second) has = FIRST_OF_ALL;
             if (has < fewest || (has == fewest && chance.unit() < 0.5)) {
                 fewest = has;
                 best = page;
