@@ -9,6 +9,12 @@ namespace velmora {
 inline constexpr CellPos HOME_BASE{5, 5};
 inline constexpr CellPos HOME_DOCK{5, 8};
 inline constexpr CellPos HOME_PLOT{6, 5};
+/// Where the NPCs of the home land stand, and the forest's dock.
+inline constexpr CellPos HOME_GUIDE{6, 6};
+inline constexpr CellPos HOME_ARENA{6, 2};
+inline constexpr CellPos HOME_APPRAISER{3, 2};
+inline constexpr CellPos HOME_GOBLIN{3, 8};
+inline constexpr CellPos FOREST_DOCK{3, 8};
 
 /// Brings the player home and stores a building there, in place of whatever stands on the cell. A timed state
 /// has its whole time before it. A hub that is open already does not see it.

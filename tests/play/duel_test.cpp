@@ -5,7 +5,6 @@
 namespace velmora {
 namespace {
 
-constexpr CellPos ARENA{6, 2};
 constexpr Millis LONGEST_DUEL = 600s;
 const IdList FIRST_MUSHROOMS{"mushroom_1_1", "mushroom_1_2", "mushroom_1_3"};
 const IdList BEST_MUSHROOMS{"mushroom_4_1", "mushroom_4_4", "mushroom_4_6"};
@@ -36,7 +35,7 @@ struct DuelPlay : HubTest {
     /// From the hub, through the arena, to the intro of the current challenge.
     void challenge() {
         openHub();
-        tapCell(ARENA);
+        tapCell(HOME_ARENA);
         ASSERT_EQ(scenes().overlayName(), "pop_arena");
         press("btnArenaItem");
         ASSERT_TRUE(reaches("pop_match_duel_goal"));
@@ -106,7 +105,7 @@ TEST_F(DuelPlay, AWinByHandRaisesTheMedalWhichTheArenaCelebratesOnce) {
     EXPECT_FALSE(mgr_game().getBool("arena_upgrade"));
 
     press("btnClose");
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     ASSERT_EQ(scenes().overlayName(), "pop_arena");
     EXPECT_EQ(driver().elements("lblLevel").size(), 8);
 
@@ -133,13 +132,13 @@ TEST_F(DuelPlay, ClosingTheArenaDuringItsCelebrationEndsIt) {
     setPlace(2, 1);
     mgr_game().set("arena_upgrade", true);
     openHub();
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     wait(100ms);
     press("btnClose");
     EXPECT_EQ(scenes().overlayName(), "");
     wait(1s);
     EXPECT_FALSE(mgr_game().getBool("arena_upgrade"));
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     EXPECT_EQ(driver().elements("lblLevel").size(), 8);
 }
 
@@ -192,7 +191,7 @@ TEST_F(DuelPlay, TheArenaShowsTheClimbThroughTheMedal) {
     giveSporeling(FIRST_MUSHROOMS, 50, 10);
     setPlace(1, 6);
     openHub();
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     ASSERT_EQ(scenes().overlayName(), "pop_arena");
     EXPECT_EQ(driver().elements("sprCleared").size(), 5);
     EXPECT_EQ(driver().elements("sprLock").size(), 2);
@@ -208,7 +207,7 @@ TEST_F(DuelPlay, TheArenaShowsTheClimbThroughTheMedal) {
 
     setPlace(4, 8);
     openHub();
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     EXPECT_EQ(textOf("lblMedal"), "Crystal Crown");
     EXPECT_FALSE(isShown("lblNextMedal"));
     EXPECT_EQ(driver().elements("sprCleared").size(), 7);
@@ -230,12 +229,12 @@ TEST_F(DuelPlay, ALostDuelKillsTheSporelingUntilItIsRevived) {
     ASSERT_TRUE(reaches("scn_map"));
     wait(1s);
     EXPECT_EQ(scenes().overlayName(), "");
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     EXPECT_THAT(textOf("lblMsg"), testing::HasSubstr("living sporeling"));
     press("btnOk");
 
     mgr_game().sporeling.setSporelingAlive(true);
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     ASSERT_EQ(scenes().overlayName(), "pop_arena");
     EXPECT_EQ(driver().elements("sprCleared").size(), 0);
     EXPECT_EQ(driver().elements("btnArenaItem").size(), 1);

@@ -12,12 +12,8 @@ using testing::Le;
 
 constexpr CellPos LORRY{4, 6};
 constexpr CellPos FAR_PLOT{3, 3};
-constexpr CellPos GUIDE{6, 6};
-constexpr CellPos ARENA{6, 2};
-constexpr CellPos GOBLIN{3, 8};
 constexpr CellPos WILD_RED{3, 5};
 constexpr CellPos WILD_BLUE{7, 5};
-constexpr CellPos FOREST_DOCK{3, 8};
 
 /// Stands in for a screen that the hub opens, and shows what it was given.
 struct Probe : Scene {
@@ -96,7 +92,7 @@ TEST_F(HubPlay, ANewPlayerTendsBothLandsAndFindsEverythingAgain) {
     const Amount picked = amountOf("mushroom");
     EXPECT_THAT(picked, AllOf(Ge(2), Le(3)));
     EXPECT_EQ(buildingAt(WILD_RED).buildId, "");
-    tapCell(GUIDE);
+    tapCell(HOME_GUIDE);
     EXPECT_TRUE(hearOut());
     EXPECT_EQ(amountOf("npc_guide"), 3);
 
@@ -313,18 +309,18 @@ TEST_F(HubPlay, TheMuseumTheArenaAndTheGoblinOpenTheirScreens) {
     EXPECT_EQ(paramsOf<MuseumParams>(scenes().overlay()).level, 3);
 
     openHub();
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     EXPECT_THAT(textOf("lblMsg"), testing::HasSubstr("living sporeling"));
     mgr_game().sporeling.create({}, {"mushroom_1_1", "mushroom_1_2", "mushroom_1_3"});
     openHub();
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     EXPECT_EQ(scenes().overlayName(), "pop_arena");
     scenes().go("scn_map", fade(300ms), MapEntryParams{MapEntryParams::Action::OpenArena});
     EXPECT_TRUE(reaches("pop_arena"));
 
     mgr_game().set("npc_goblin", 12);
     openHub();
-    tapCell(GOBLIN);
+    tapCell(HOME_GOBLIN);
     hearOut();
     EXPECT_EQ(paramsOf<TradeParams>(scenes().current()).questData.npc, "goblin");
 }

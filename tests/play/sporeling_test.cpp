@@ -12,7 +12,6 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr const char* POOL = "spawningpool_1";
-constexpr CellPos ARENA{6, 2};
 const IdList FIRST_MUSHROOMS{"mushroom_1_1", "mushroom_1_2", "mushroom_1_3"};
 
 struct Pool : HubTest {
@@ -230,7 +229,7 @@ TEST_F(Pool, ASporelingThatRanFromADuelLeavesAPoolToClearAndFillAgain) {
     }
     mgr_game().set("coin", 200);
     openHubWith(HOME_PLOT, POOL, MAPCELLSTATE_PRODUCED);
-    tapCell(ARENA);
+    tapCell(HOME_ARENA);
     press("btnArenaItem");
     ASSERT_TRUE(reaches("pop_match_duel_goal"));
     press("btnOK");

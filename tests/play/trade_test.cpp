@@ -6,8 +6,6 @@ namespace {
 
 using testing::HasSubstr;
 
-constexpr CellPos APPRAISER{3, 2};
-constexpr CellPos GOBLIN{3, 8};
 constexpr Millis AN_APPRAISAL = 3400ms;  // 200 frames, and a few more.
 
 struct Trade : HubTest {
@@ -49,8 +47,8 @@ TEST_F(Trade, AResultIsLeftBehindInAFullBagAndTwoMoreAreAppraised) {
     give("mystery_cap", 3);
     fillBag(mgr_game().bag);
     openHub();
-    meet(APPRAISER);
-    meet(APPRAISER);
+    meet(HOME_APPRAISER);
+    meet(HOME_APPRAISER);
     ASSERT_TRUE(reaches("scn_appraisal"));
     EXPECT_THAT(amountShown(), HasSubstr("3"));
     EXPECT_FALSE(isShown("lblWarning"));
@@ -75,7 +73,7 @@ TEST_F(Trade, AResultIsLeftBehindInAFullBagAndTwoMoreAreAppraised) {
     for (int slot = 0; slot < 2; ++slot) {
         mgr_game().bag.removeItemByBagId(mgr_game().bag.getBagIdByItemId("shiny_pebble"));
     }
-    meet(APPRAISER);
+    meet(HOME_APPRAISER);
     ASSERT_TRUE(reaches("scn_appraisal"));
     EXPECT_TRUE(isShown("layerItem"));
     appraise();
@@ -108,8 +106,8 @@ TEST_F(Trade, AResultIsLeftBehindInAFullBagAndTwoMoreAreAppraised) {
 TEST_F(Trade, AnAppraisalCutShortByClosingTheGameEndsInItsResult) {
     give("mystery_cap");
     openHub();
-    meet(APPRAISER);
-    meet(APPRAISER);
+    meet(HOME_APPRAISER);
+    meet(HOME_APPRAISER);
     ASSERT_TRUE(reaches("scn_appraisal"));
     press("btnBegin");
     wait(1s);
@@ -117,7 +115,7 @@ TEST_F(Trade, AnAppraisalCutShortByClosingTheGameEndsInItsResult) {
     EXPECT_EQ(held("mystery_cap"), 0);
 
     openHub();
-    meet(APPRAISER);
+    meet(HOME_APPRAISER);
     ASSERT_TRUE(reaches("scn_appraisal"));
     EXPECT_FALSE(isShown("btnBegin"));
     EXPECT_FALSE(isShown("lblWarning"));
@@ -129,7 +127,7 @@ TEST_F(Trade, AnAppraisalCutShortByClosingTheGameEndsInItsResult) {
 
     quit();
     openHub();
-    meet(APPRAISER);
+    meet(HOME_APPRAISER);
     ASSERT_TRUE(reaches("scn_appraisal"));
     EXPECT_TRUE(isShown("lblWarning"));
     EXPECT_TRUE(isShown("btnBegin"));
@@ -138,7 +136,7 @@ TEST_F(Trade, AnAppraisalCutShortByClosingTheGameEndsInItsResult) {
 TEST_F(Trade, WithNothingToAppraiseOnlyTheBagAndTheWayOutRemain) {
     mgr_game().set("npc_appraiser", 16);
     openHub();
-    meet(APPRAISER);
+    meet(HOME_APPRAISER);
     ASSERT_TRUE(reaches("scn_appraisal"));
     EXPECT_TRUE(isShown("lblWarning"));
     EXPECT_FALSE(isEnabled("btnBegin"));
@@ -159,8 +157,8 @@ TEST_F(Trade, GrubSwapsSixOfHisListForHisChestAndThenSixMoreForALantern) {
         give(itemId);
     }
     openHub();
-    meet(GOBLIN);
-    meet(GOBLIN);
+    meet(HOME_GOBLIN);
+    meet(HOME_GOBLIN);
     ASSERT_TRUE(reaches("scn_goblin_exchange"));
     EXPECT_EQ(driver().elements("icon_right").size(), 5u);
     press("btnOK");
@@ -173,7 +171,7 @@ TEST_F(Trade, GrubSwapsSixOfHisListForHisChestAndThenSixMoreForALantern) {
 
     give("mushroom_2_2");
     fillBag(mgr_game().bag);
-    meet(GOBLIN);
+    meet(HOME_GOBLIN);
     ASSERT_TRUE(reaches("scn_goblin_exchange"));
     const ItemList before = mgr_game().bag.getItemsFromBag();
     press("btnOK");
@@ -202,7 +200,7 @@ TEST_F(Trade, GrubSwapsSixOfHisListForHisChestAndThenSixMoreForALantern) {
         mgr_game().bag.removeItemByBagId(mgr_game().bag.getBagIdByItemId("shiny_pebble"));
         give(itemId);
     }
-    meet(GOBLIN);
+    meet(HOME_GOBLIN);
     ASSERT_TRUE(reaches("scn_goblin_exchange"));
     press("btnOK");
     ASSERT_TRUE(reaches("scn_map"));

@@ -2,6 +2,7 @@
 
 #include "board/ge_match3.h"
 #include "drive/driver.h"
+#include "platform/random.h"
 
 namespace velmora {
 
@@ -21,6 +22,9 @@ public:
     void play(const Hint& hint);
     /// The move that clears most, counting a tile of the `wanted` categories above all others.
     void playFor(const std::set<std::string>& wanted);
+    /// Any move that clears a tile of the `wanted` categories, drawn from `chance`; any move at all when none
+    /// does.
+    void playAnyFor(const std::set<std::string>& wanted, Random& chance);
     /// A swap that makes no line, and so only uses up the move.
     void wasteMove();
 
@@ -29,6 +33,8 @@ public:
     /// These play a started level board, closing the bomb tutorial, until the scene is left or the failure
     /// overlay opens. `playForGoals` gives true when that was not a failure.
     bool playForGoals();
+    /// The same, with any move that serves a goal.
+    bool playAnyForGoals(Random& chance);
     void lose();
 
 private:

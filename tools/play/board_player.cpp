@@ -69,6 +69,22 @@ void BoardPlayer::playFor(const std::set<std::string>& wanted) {
     play(std::ranges::max(hints, {}, [&](const Hint& hint) { return scoreOf(board(), hint, wanted); }));
 }
 
+void BoardPlayer::playAnyFor(const std::set<std::string>& wanted, Random& chance) {
+    std::vector<Hint> serving;
+    std::vector<Hint> open;
+    for (const Hint& hint : board().getHint()) {
+        const int score = scoreOf(board(), hint, wanted);
+        if (score < 0) continue;
+        open.push_back(hint);
+        if (score >= WANTED_WEIGHT) serving.push_back(hint);
+    }
+    if (open.empty()) {
+        playFor(wanted);
+        return;
+    }
+    play(chance.pick(serving.empty() ? open : serving));
+}
+
 void BoardPlayer::wasteMove() {
     const Board& ge = board();
     for (const CellPos cell : ge.grid().cells()) {
@@ -95,6 +111,11 @@ bool BoardPlayer::closeOverlay() {
 
 bool BoardPlayer::playForGoals() {
     playOut([this] { playFor(unmetGoals()); });
+    return !driver.app.engine.scenes.overlay();
+}
+
+bool BoardPlayer::playAnyForGoals(Random& chance) {
+    playOut([&] { playAnyFor(unmetGoals(), chance); });
     return !driver.app.engine.scenes.overlay();
 }
 

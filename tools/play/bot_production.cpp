@@ -1,0 +1,307 @@
+// What the bot does on the hub: gathering, producing, hatching and duelling.
+#include <nlohmann/json.hpp>
+
+#include "app/sample_buildings.h"
+#include "drive/game_state.h"
+#include "map/obj_map.h"
+#include "play/bot.h"
+#include "play/bot_plan.h"
+#include "screens/hub/scn_map.h"
+
+namespace velmora {
+
+using namespace bot_plan;
+
+// The hub.
+
+bool Bot::collect() {
+    if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
+    const auto [held, limit] = sight.mushrooms();
+    for (const SeenCell& cell : sight.cells()) {
+        if (cell.buildId.empty() || kindOf(cell.buildId) == "spawningpool") continue;
+        const bool full = limit > 0 && held >= limit;
+        const bool isWood = cell.terrain == "base";
+        if (cell.state == MAPCELLSTATE_BUILD_FINISHED ||
+            (cell.state == MAPCELLSTATE_PRODUCED && !(isWood && full))) {
+            // A store that is full leaves the harvest where it is, so it waits for room.
+            if (recentlyTried(fmt::format("collect {} {}", cellKey(cell.cell), cell.buildId), PHONE_DOWN))
+                continue;
+            line.note(fmt::format("tapping {} at {}, state {}", cell.buildId, cellKey(cell.cell),
+                                  static_cast<int>(cell.state)));
+            if (!tapCell(cell.cell)) continue;
+            clearInterruptions();
+            if (!sight.overlay().empty() && sight.shows("btnClose")) press("btnClose");
+            noteBuildings();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Bot::pickWild() {
+    if (sight.scene() != "scn_map") return false;
+    const auto [held, limit] = sight.mushrooms();
+    for (const SeenCell& cell : sight.cells()) {
+        if (!cell.buildId.starts_with("wildmushroom") || cell.state != MAPCELLSTATE_IDLE) continue;
+        const bool givesCoins = cell.buildId == "wildmushroom_1_4";
+        if (!givesCoins && limit > 0 && held >= limit) continue;
+        if (out.contains(sight.land() + cellKey(cell.cell))) continue;
+        if (recentlyTried("pick " + sight.land() + cellKey(cell.cell), PHONE_DOWN) || !tapCell(cell.cell))
+            continue;
+        line.reach("first wild mushroom");
+        return true;
+    }
+    return false;
+}
+
+bool Bot::water() {
+    if (sight.scene() != "scn_map" || !sight.shows("btnWater")) return false;
+    const auto wood = sight.cell(HOME_BASE);
+    const auto [held, limit] = sight.mushrooms();
+    if (!wood || wood->state != MAPCELLSTATE_PRODUCING || (limit > 0 && held >= limit)) return false;
+    if (sight.land() != HOME) return false;
+    for (int tap = 0; tap < MOST_WATERING; ++tap) {
+        driver.tap("btnWater");
+        driver.wait(100ms);
+        const auto now = sight.cell(HOME_BASE);
+        if (!now || now->state != MAPCELLSTATE_PRODUCING) break;
+    }
+    settle();
+    line.reach("first watering");
+    return true;
+}
+
+bool Bot::affords(const ProductionDefinition& production) const {
+    if (!production.material) return true;
+    const std::string& style = production.material->style;
+    const Amount needed = production.material->amount;
+    if (style == "mushroom") return sight.mushrooms().first >= needed;
+    if (style == "coin") return sight.coins() >= needed;
+    if (style == "rare_mushroom") return sight.count("rare_mushroom") >= needed;
+    // What the plan's next upgrades ask for is kept for them.
+    const auto kept = reserve.find(style);
+    return sight.held(style) - (kept == reserve.end() ? 0 : kept->second) >= needed;
+}
+
+std::optional<int> Bot::choosePage(const std::string& buildId) {
+    const Tables& tables = driver.app.mgr_game.tables;
+    const BuildingDefinition* building = tables.buildingData.find(buildId);
+    if (!building) return std::nullopt;
+    const std::string kind = kindOf(buildId);
+    std::optional<int> best;
+    Amount fewest = std::numeric_limits<Amount>::max();
+    for (int page = 1; page <= static_cast<int>(building->production.size()); ++page) {
+        const ProductionDefinition* production = tables.productionOf(buildId, page);
+        if (!production || production->id == ProductionDefinition::HALT || !affords(*production)) continue;
+        if (kind == "breed" || kind == "sporemachine") {
+            // Makes what the bag holds least of, so that the pool and Grub find different kinds; spores go
+            // by their level, as the higher ones are the scarce ones, until there are plenty.
+            Amount has = production->product ? sight.held(production->product->style) : 0;
+            const ItemDefinition* item =
+                production->product ? tables.itemsData.find(production->product->style) : nullptr;
+            if (kind == "sporemachine" && item && has < PLENTY_OF_SPORES) has = -item->level;
+            // What the plan's next upgrade still lacks comes before everything else.
+            const auto kept = production->product ? reserve.find(production->product->style) : reserve.end();
+            if (kept != reserve.end() && sight.held(kept->first) < kept->second) has = FIRST_OF_ALL;
+            if (has < fewest || (has == fewest && chance.unit() < 0.5)) {
+                fewest = has;
+                best = page;
+            }
+        } else if (kind == "automat") {
+            if (production->id.starts_with("vend")) best = page;
+        } else {
+            best = page;  // The later pages pay best.
+        }
+    }
+    return best;
+}
+
+bool Bot::produce() {
+    if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
+    reserve.clear();
+    // The guide's first sporeling comes first; then the plan's next upgrades get what they ask for.
+    for (const auto& [buildId, building] : line.reached("first sporeling stands") ? openSteps() : Steps()) {
+        const BuildingDefinition* now =
+            building ? driver.app.mgr_game.tables.buildingData.find(building->buildId) : nullptr;
+        if (!now) continue;
+        for (const NamedAmount& item : now->upgrade_items) {
+            reserve[item.id] = std::max(reserve[item.id], item.amount);
+        }
+    }
+    for (const SeenCell& cell : sight.cells()) {
+        if (!PRODUCERS.contains(kindOf(cell.buildId)) || cell.state != MAPCELLSTATE_IDLE) continue;
+        if (recentlyTried(sight.land() + cellKey(cell.cell), RETRY_AFTER)) continue;
+        if (startProduction(cell)) return true;
+    }
+    return switchMachines();
+}
+
+bool Bot::startProduction(const SeenCell& building) {
+    const auto page = choosePage(building.buildId);
+    if (!page || !tapCell(building.cell)) return false;
+    const std::string overlay = sight.overlay();
+    if (overlay == "pop_build_detail_productselect") return selectProduct(building, *page);
+    if (overlay != "pop_build_production") {
+        line.note(fmt::format("{} opened '{}'", building.buildId, overlay));
+        clearInterruptions();
+        return true;
+    }
+    for (int turn = 0; turn < MOST_PAGES && sight.shows("lblPages"); ++turn) {
+        if (sight.number("lblPages") == page) break;
+        press("btnNextProduction");
+    }
+    const ProductionDefinition* production = driver.app.mgr_game.tables.productionOf(building.buildId, *page);
+    boardFor = production ? production->id : "";
+    if (sight.shows("btnProduct") && sight.isEnabled("btnProduct")) {
+        press("btnProduct");
+    } else if (sight.shows("btnProduce")) {
+        press("btnProduce");
+    }
+    if (reaches("scn_match3", 3s)) {
+        line.note(
+            fmt::format("{} at {}: a board for {}", building.buildId, cellKey(building.cell), boardFor));
+        line.reach("first board");
+        return true;
+    }
+    line.note(fmt::format("{} at {}: {} did not start", building.buildId, cellKey(building.cell), boardFor));
+    boardFor.clear();
+    if (!sight.overlay().empty() && sight.shows("btnClose")) press("btnClose");
+    return true;
+}
+
+bool Bot::selectProduct(const SeenCell& building, int page) {
+    // The machine's tiles are drawn from the last product to the first, and closing starts the one chosen.
+    const int tiles = static_cast<int>(driver.elements("btnProduct").size());
+    if (page >= 1 && page <= tiles) press("btnProduct", tiles + 1 - page);
+    const ProductionDefinition* production = driver.app.mgr_game.tables.productionOf(building.buildId, page);
+    line.note(fmt::format("{} at {} set to {}", building.buildId, cellKey(building.cell),
+                          production ? production->id : "?"));
+    if (sight.shows("btnClose")) press("btnClose");
+    return true;
+}
+
+bool Bot::switchMachines() {
+    for (const SeenCell& cell : sight.cells()) {
+        const std::string kind = kindOf(cell.buildId);
+        if ((kind != "sporemachine" && kind != "automat") || cell.state != MAPCELLSTATE_PRODUCING) continue;
+        if (recentlyTried("switch " + sight.land() + cellKey(cell.cell), RETRY_AFTER)) continue;
+        const auto page = choosePage(cell.buildId);
+        // The overlay shows which product runs.
+        const MapItemRecord running =
+            driver.app.mgr_game.buildings.getMapSettings(sight.land())[cellKey(cell.cell)];
+        if (!page || *page == running.product || !tapCell(cell.cell)) continue;
+        if (sight.overlay() == "pop_build_detail_productselect") return selectProduct(cell, *page);
+        clearInterruptions();
+        return true;
+    }
+    return false;
+}
+
+bool Bot::hatch() {
+    if (sight.scene() != "scn_map" || sight.land() != HOME) return false;
+    const auto& sporeling = driver.app.mgr_game.sporeling;
+    for (const SeenCell& cell : sight.cells()) {
+        if (kindOf(cell.buildId) != "spawningpool") continue;
+        if (cell.state == MAPCELLSTATE_BUILD_FINISHED) {
+            if (!tapCell(cell.cell)) return false;
+            clearInterruptions();
+            noteBuildings();
+            return true;
+        }
+        if (cell.state == MAPCELLSTATE_PRODUCING || isUnderConstruction(cell.state)) return false;
+        const auto living = sporeling.get();
+        if (living && living->alive) {
+            if (cell.state == MAPCELLSTATE_PRODUCED && !line.reached("first sporeling stands")) {
+                line.reach("first sporeling stands");
+            }
+            return false;
+        }
+        if (recentlyTried("pool" + cellKey(cell.cell), RETRY_AFTER)) return false;
+
+        const ProductionDefinition* spawn = driver.app.mgr_game.tables.productionOf(cell.buildId, 1);
+        const int highest = spawn && spawn->item_filter_level ? *spawn->item_filter_level : 1;
+        // The three best different mushrooms that the pool takes, by their places in the bag.
+        std::vector<std::pair<int, int>> picks;  // level, place
+        const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
+        for (int place = 0; place < static_cast<int>(items.size()); ++place) {
+            const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(items[place].itemId);
+            // What the plan's next upgrades ask for is kept for them.
+            const auto kept = reserve.find(items[place].itemId);
+            const bool isKept = kept != reserve.end() && items[place].amount <= kept->second;
+            if (item && item->isMushroom() && item->level <= highest && !isKept) {
+                picks.emplace_back(item->level, place + 1);
+            }
+        }
+        std::ranges::stable_sort(picks, std::greater{}, [](const auto& pick) { return pick.first; });
+        if (picks.size() < 3 || sight.coins() < (spawn && spawn->material ? spawn->material->amount : 0)) {
+            return false;
+        }
+        if (!tapCell(cell.cell)) return false;
+        if (sight.overlay() != "pop_build_sporeling_production") {
+            clearInterruptions();
+            return true;
+        }
+        if (living && sight.shows("btnRemove")) {
+            // A sporeling that fell in the arena is let go: a new one is cheaper than reviving it.
+            line.note("letting the fallen sporeling go");
+            press("btnRemove");
+            return true;
+        }
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (!fillSlot(slot, picks[slot - 1].second)) {
+                line.note("the bag's page shows no mushroom for the pool's slot " + std::to_string(slot));
+                if (sight.shows("btnClose")) press("btnClose");
+                return true;
+            }
+        }
+        boardFor = spawn ? spawn->id : "spawn";
+        press("btnCreateSporeling");
+        if (!reaches("scn_match3", 3s)) {
+            line.note("the pool did not start");
+            boardFor.clear();
+            if (sight.shows("btnClose")) press("btnClose");
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Bot::fillSlot(int slot, int place) {
+    press("btnItem" + std::to_string(slot));
+    const auto picked = [this] { return !sight.shows("layerBagMain"); };
+    const int shown = static_cast<int>(driver.elements("btnItem").size());
+    if (place <= shown) {
+        press("btnItem", place);
+        if (picked()) return true;
+    }
+    // The best one lies beyond the bag's first page: any that the pool takes will do.
+    for (int number = 1; number <= shown && !picked(); ++number) {
+        if (sight.isEnabled("btnItem", number)) press("btnItem", number);
+    }
+    return picked();
+}
+
+bool Bot::challenge() {
+    if (sight.scene() != "scn_map" || sight.land() != HOME) return false;
+    const auto living = driver.app.mgr_game.sporeling.get();
+    if (!living || !living->alive || !line.reached("first sporeling stands")) return false;
+    if (!tapCell(HOME_ARENA)) return false;
+    if (sight.overlay() != "pop_arena") {
+        clearInterruptions();
+        return true;
+    }
+    driver.wait(1500ms);  // The medal's celebration.
+    if (!sight.shows("btnArenaItem")) {
+        press("btnClose");
+        return false;
+    }
+    // The arena shows which rival of which medal comes next.
+    rival = {sight.count("arena_medal"), sight.count("arena_current")};
+    press("btnArenaItem");
+    if (!reaches("pop_match_duel_goal")) throw std::runtime_error("the duel's intro did not open");
+    line.reach("first duel");
+    press("btnOKAuto");
+    return true;
+}
+
+}  // namespace velmora

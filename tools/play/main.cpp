@@ -1,0 +1,60 @@
+#include <CLI/CLI.hpp>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "play/bot.h"
+
+int main(int argc, char** argv) try {
+    velmora::DriverOptions options;
+    velmora::BotOptions bot;
+    std::string data;
+    std::string until = "first-duel";
+    std::string logFile;
+    CLI::App command("Plays Velmora from a new game by touches and the clock, and prints its timeline.");
+    command
+        .add_option("--data", data, "A folder for the game's files, emptied first (a fresh one by default)")
+        ->type_name("DIR");
+    command.add_option("--until", until, "How far to play")
+        ->check(CLI::IsMember({"first-duel", "last-medal"}));
+    command.add_option("--seed", bot.seed, "Draws the moves and the game's start time");
+    command.add_option("--log", logFile, "Writes every step to this file")->type_name("FILE");
+    command.add_option("--days", bot.mostDays, "Gives up after so many days of wall-clock time");
+    command.add_flag("--trace", bot.trace, "Logs every step taken, not only the milestones");
+    CLI11_PARSE(command, argc, argv);
+
+    std::ofstream log;
+    if (!logFile.empty()) {
+        log.open(logFile);
+        bot.log = &log;
+    }
+    std::ostringstream console;
+    options.console = &console;
+    const bool ownFolder = data.empty();
+    options.data = ownFolder
+                       ? std::filesystem::temp_directory_path() / fmt::format("velmora-play-{}", getpid())
+                       : std::filesystem::path(data);
+    std::filesystem::remove_all(options.data);
+    std::filesystem::create_directories(options.data);
+    options.now += static_cast<velmora::Epoch>(bot.seed * 7919);
+    bot.until = until == "last-medal" ? velmora::Until::LastMedal : velmora::Until::FirstDuel;
+
+    velmora::Driver driver(options);
+    velmora::Bot player(driver, bot);
+    const bool done = player.play();
+    velmora::printTimeline(std::cout, player.timeline());
+    if (ownFolder) std::filesystem::remove_all(options.data);
+    const auto& missing = driver.app.engine.missing.all();
+    for (const auto& each : missing) {
+        std::cout << "missing: " << each << '\n';
+    }
+    if (!done) {
+        std::cout << "stuck: " << player.failure() << '\n';
+        return 1;
+    }
+    return missing.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << "velmora-play: " << error.what() << '\n';
+    return 1;
+}
