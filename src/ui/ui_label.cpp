@@ -29,6 +29,19 @@ void Label::setColor(Color color) {
     if (letters) letters->color = color;
 }
 
+void Label::setWidth(double width) {
+    data.boxsize.width = width;
+    const auto widen = [width](Text& copy) {
+        TextStyle style = copy.style();
+        style.width = width;
+        copy.setStyle(style);
+    };
+    for (const auto& copy : outline) {
+        if (copy) widen(*copy);
+    }
+    if (letters) widen(*letters);
+}
+
 void Label::clearStroke() {
     for (const auto& copy : outline) {
         copy.remove();

@@ -32,6 +32,8 @@ public:
     double getTextWidth() const override { return letters ? letters->textSize().width : 0; }
     /// The outline stays black.
     void setColor(Color color) override;
+    /// Lines wrap at the new width of the box, whose centre stays where it was.
+    void setWidth(double width);
     void clearStroke();
     /// Leaves a label that shows nothing.
     void clear();

@@ -14,6 +14,7 @@ namespace {
 
 constexpr Millis TYPING_TICK = 30ms;
 constexpr double SPEAKER_SCALE = 1.5;
+constexpr double SCREEN_MARGIN = 4;
 
 std::vector<std::string> pagesOf(const StringTable& strings, std::string_view dialog) {
     std::vector<std::string> pages;
@@ -46,6 +47,7 @@ public:
           lblText(layout.label("lblText")) {
         id = "pop_talking";
         add<TouchShield>(BLACK.withAlpha(cst::POPUP_BACKGROUND_ALPHA)).toBack();
+        widenToScreen();
         showSpeaker(options.npcId, options.portrait);
         widgets.sprites.playLooping(layout.group("layerButton"), {"button"});
         lblText.setText("");
@@ -53,6 +55,20 @@ public:
     }
 
 private:
+    /// On a screen wider than the box, the box and its lines reach nearly to the edges, so that no button of
+    /// the scene below shows beside it.
+    void widenToScreen() {
+        TuiObject& box = layout.element("sprBox");
+        const double extra = display.contentWidth() - 2 * SCREEN_MARGIN - box.tui_content_width;
+        if (extra <= 0) return;
+        const double width = box.tui_content_width + extra;
+        layout.element("btnContinue").xScale *= width / box.tui_content_width;
+        box.setSize(width, box.tui_content_height);
+        if (auto* lines = dynamic_cast<Label*>(&lblText)) lines->setWidth(lines->data.boxsize.width + extra);
+        TuiObject& more = layout.element("layerButton");
+        more.placeAt({more.x + extra / 2, more.y});
+    }
+
     void showSpeaker(const std::string& npcId, const std::string& portrait) {
         layout.element("layerName").isVisible = !npcId.empty();
         if (npcId.empty()) return;

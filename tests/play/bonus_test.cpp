@@ -2,6 +2,7 @@
 #include "game/daily_bonus.h"
 #include "game/offline_earnings.h"
 #include "support/hub_test.h"
+#include "support/label_fit.h"
 
 namespace velmora {
 namespace {
@@ -61,6 +62,12 @@ TEST_F(DailyGifts, AGiftADayFromTheFirstBuildingOnAndANewWeekAfterTheSeventh) {
         ASSERT_EQ(driver().elements("btnClaim").size(), 1);
         const int cell = (day - 1) % DailyBonus::WEEK + 1;
         EXPECT_EQ(driver().elements("sprCheck").size(), cell - 1) << day;
+        for (int past = 1; past < cell; ++past) {
+            // The stamp of a day gone by leaves its amount readable.
+            auto& count = dynamic_cast<Label&>(*driver().elements("lblCount").at(past - 1));
+            const Rect stamp = driver().elements("sprCheck").at(past - 1)->contentBounds();
+            EXPECT_TRUE(inkOf(count).intersected(stamp).isEmpty()) << textOf("lblCount", past);
+        }
         EXPECT_DOUBLE_EQ(centreX("btnClaim"), driver().element("lblDay", cell).localToContent().x);
         EXPECT_EQ(textOf("lblDay", cell), "Day " + std::to_string(cell));
         EXPECT_EQ(textOf("lblCount", cell), "x" + std::to_string(gift.amount));

@@ -1,4 +1,5 @@
 #include "drive/game_state.h"
+#include "support/label_fit.h"
 #include "support/play_test.h"
 
 namespace velmora {
@@ -49,6 +50,7 @@ TEST_P(EveryScreen, OpensWithNothingMissingUnfilledOrOutOfReach) {
         for (const DisplayObject* object : visibleElements(app().engine.display)) {
             checkElement(*object);
         }
+        EXPECT_THAT(overflowingLabels(app().engine.display.root()), testing::IsEmpty());
         ASSERT_THAT(app().engine.missing.all(), testing::IsEmpty());
     }
 }

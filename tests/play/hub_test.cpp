@@ -64,6 +64,23 @@ struct HubPlay : HubTest {
     }
 };
 
+TEST_F(HubPlay, OnAWideScreenTheGuidesWordsCoverTheButtonsBeneathThem) {
+    options.app.screenPixels = {768, 1024};
+    open("scn_beginning");
+    press("btnSkip");
+    ASSERT_TRUE(reaches("scn_map"));
+    ASSERT_TRUE(driver().waitUntil([this] { return isShown("sprBox"); }));
+    const Rect box = driver().element("sprBox").contentBounds();
+    for (const char* id : {"btnMoveLeft", "btnBag", "btnBuild"}) {
+        for (const DisplayObject* button : driver().elements(id)) {
+            const Rect bounds = button->contentBounds();
+            const bool beside =
+                !bounds.intersected(box).isEmpty() && (bounds.x < box.x || bounds.right() > box.right());
+            EXPECT_FALSE(beside) << id;
+        }
+    }
+}
+
 TEST_F(HubPlay, ANewPlayerTendsBothLandsAndFindsEverythingAgain) {
     giftsUsedUp();
     scenes().go("scn_map");

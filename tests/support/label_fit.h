@@ -4,11 +4,21 @@
 
 namespace velmora {
 
+inline Text* linesOf(Label& label) {
+    return dynamic_cast<Text*>(label.find([](DisplayObject& part) { return dynamic_cast<Text*>(&part); }));
+}
+
+/// Where a centred label's lines lie on the screen, which may be much less than its box.
+inline Rect inkOf(Label& label) {
+    const Text* text = linesOf(label);
+    if (!text) return {};
+    return text->contentTransform()(Rect::around(text->localBounds()->centre(), text->textSize()));
+}
+
 /// Whether a label's lines keep within its box. One without a width must keep within the button or picture
 /// that it lies on.
 inline bool fits(Label& label) {
-    const auto* text =
-        dynamic_cast<Text*>(label.find([](DisplayObject& part) { return dynamic_cast<Text*>(&part); }));
+    const Text* text = linesOf(label);
     if (!text) return true;
     Size room = label.data.boxsize;
     const TuiObject* holder = label.parent_obj.get();
