@@ -33,7 +33,9 @@ bool Bot::play() {
                 stuck = fmt::format("not done after {} days", options.mostDays);
                 return false;
             }
-            if (act()) {
+            if (isVisitOver()) {
+                rest();
+            } else if (act()) {
                 restsInARow = 0;
             } else if (++restsInARow > MOST_RESTS) {
                 stuck = "nothing could be done for " + std::to_string(MOST_RESTS) + " rests";
@@ -56,15 +58,17 @@ bool Bot::act() {
     static const std::vector<std::pair<const char*, Part>> PARTS{
         {"interruption", &Bot::clearInterruptions},
         {"scene", &Bot::finishScene},
+        {"bag", &Bot::tidyBag},
         {"collect", &Bot::collect},
         {"pick", &Bot::pickWild},
         {"water", &Bot::water},
+        {"forest", &Bot::goToForest},
         {"produce", &Bot::produce},
         {"hatch", &Bot::hatch},
         {"challenge", &Bot::challenge},
         {"npcs", &Bot::meetNpcs},
         {"build", &Bot::buildNext},
-        {"travel", &Bot::travel},
+        {"home", &Bot::comeHome},
     };
     if (options.trace) {
         line.note(fmt::format("looking: {} {} cells {} mushrooms {}/{} coins {}", sight.scene(),
@@ -91,6 +95,12 @@ bool Bot::recentlyTried(const std::string& what, std::chrono::seconds within) {
     if (tried != triedAt.end() && now - tried->second < static_cast<double>(within.count())) return true;
     triedAt[what] = now;
     return false;
+}
+
+bool Bot::isVisitOver() const {
+    // A board or a duel is played to its end, and the hut's earnings are claimed before the phone goes down.
+    return driver.clock.seconds() > visitEnds && sight.scene() == "scn_map" && sight.overlay().empty() &&
+           !sight.hasAlert() && !sight.shows("btnContinue");
 }
 
 bool Bot::isDone() const {

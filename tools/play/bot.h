@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/sporeling.h"
 #include "play/board_player.h"
 #include "play/sight.h"
 #include "play/timeline.h"
@@ -51,26 +52,51 @@ private:
     bool finishScene();
     bool playBoard();
     bool duelScene();
+    /// Uses the baskets and pouches and throws away what the bot has no use for, when the bag is nearly full.
+    bool tidyBag();
     bool collect();
+    /// Whether a store of mushrooms or rare mushrooms takes more; other goods have no store.
+    bool hasRoomFor(const std::string& style) const;
     bool pickWild();
     bool water();
     bool produce();
     bool hatch();
     bool challenge();
+    /// The three best different mushrooms that the pool takes, as their levels and places in the bag.
+    std::vector<std::pair<int, int>> poolPicks(const std::string& poolId) const;
+    /// The lowest level among a sporeling's mushrooms.
+    int weakestOf(const IdList& mushrooms) const;
+    bool reviveOrLetGo(const SeenCell& pool, const SporelingRec& fallen);
+    bool spawn(const SeenCell& pool);
     /// Fills a slot of the pool from the bag, with the item at that place or else any that it takes.
     bool fillSlot(int slot, int place);
     bool meetNpcs();
     bool buildNext();
-    bool travel();
+    /// Sails to the forest now and then, for its rare mushrooms, once what is ready at home is collected.
+    bool goToForest();
+    /// Sails home once nothing is left to do in the forest.
+    bool comeHome();
 
     /// How a try at the plan went.
     enum class Outcome { Done, Lacking, Busy };
+    /// What the bot does with a stack in its bag.
+    enum class Clearing { Keep, Use, Drop };
 
+    Clearing clearingOf(const std::string& itemId) const;
+    /// The lowest mushroom that no plan keeps, when higher ones are held.
+    std::optional<std::string> spareMushroom(const ItemList& slots) const;
+    /// Uses or throws away a whole stack from the open bag.
+    void clearStack(const std::string& itemId, Clearing clearing);
+
+    /// Works out what the plan's next upgrades on both lands keep from production.
+    void keepForPlan();
     bool startProduction(const SeenCell& building);
     /// Chooses a machine's product on its overlay and closes it, which starts it.
     bool selectProduct(const SeenCell& building, int page);
     /// Sets a working machine to what is needed more, when that has changed.
     bool switchMachines();
+    /// The plan's next step raises this building, and everything that it asks for is at hand.
+    bool awaitsUpgrade(const SeenCell& cell);
     Outcome build(const std::string& buildId);
     Outcome upgrade(const SeenCell& building);
     /// Taps an NPC until its trade opens; false when it does not.
@@ -79,11 +105,15 @@ private:
     /// Shows the museum every mushroom that it can take.
     bool donate();
     bool exchange();
+    /// Grub's swap would take an item that the plan's next upgrades keep.
+    bool grubTakesKept() const;
     bool sail(CellPos dock, std::string_view button);
     bool placeOn(const std::string& terrain);
     /// The production page that serves the player best, from 1; none when nothing can be paid.
     std::optional<int> choosePage(const std::string& buildId);
     bool affords(const ProductionDefinition& production) const;
+    /// How much a Nursery's or a Spore Machine's product is wanted: the lower, the sooner.
+    Amount wantOf(const std::string& kind, const ProductionDefinition& production) const;
     /// The buildings that the plan still asks for, in order, each with the cell to upgrade or none to build
     /// anew.
     using Steps = std::vector<std::pair<std::string, std::optional<SeenCell>>>;
@@ -96,6 +126,8 @@ private:
     /// Whether this was tried within the time; notes the try when it was not.
     bool recentlyTried(const std::string& what, std::chrono::seconds within);
     bool isDone() const;
+    /// The visit's time is up and the player is back on the land.
+    bool isVisitOver() const;
 
     Driver& driver;
     BotOptions options;
@@ -103,12 +135,12 @@ private:
     Timeline line;
     Random chance;
     BoardPlayer boards;
-    std::string boardFor;
-    std::pair<Amount, Amount> rival;  ///< The medal and place of the rival being fought. ///< The production
-                                      ///< whose board is being played.
+    std::string boardFor;                   ///< The production whose board is being played.
+    std::pair<Amount, Amount> rival;        ///< The medal and place of the rival being fought.
     std::map<std::string, double> triedAt;  ///< When a building last refused to start, by cell and wall time.
     std::map<std::string, Amount>
         reserve;  ///< Items that the plan's next upgrades need, kept from production.
+    std::map<std::string, std::map<std::string, Amount>> reserveOn;  ///< The same for each land.
     std::map<std::string, double> lacking;  ///< Plan steps that lacked an item or a building, by wall time.
     std::set<std::string> out;              ///< Cells that the land cannot be dragged to show, by land.
     double visitEnds = 0;

@@ -26,7 +26,7 @@ void Bot::noteBuildings() {
 Bot::Steps Bot::openSteps() {
     Steps steps;
     const std::vector<SeenCell> cells = sight.cells();
-    for (const PlanStep& step : PLAN) {
+    for (const PlanStep& step : planOf(sight.land())) {
         const std::string kind = kindOf(step.buildId);
         const int level = levelOf(step.buildId);
         int have = 0;
@@ -46,8 +46,30 @@ Bot::Steps Bot::openSteps() {
     return steps;
 }
 
+bool Bot::awaitsUpgrade(const SeenCell& cell) {
+    const Tables& tables = driver.app.mgr_game.tables;
+    for (const auto& [buildId, building] : openSteps()) {
+        if (!building || building->cell != cell.cell) continue;
+        const auto lacked = lacking.find(buildId);
+        if (lacked != lacking.end() && driver.clock.seconds() - lacked->second < RETRY_AFTER.count())
+            return false;
+        const BuildingDefinition* now = tables.buildingData.find(building->buildId);
+        const BuildingDefinition* next = tables.buildingData.find(buildId);
+        if (!now || !next) return false;
+        const BuildCost& price = next->build_cost;
+        if (price.coin.value_or(0) > sight.coins() || price.gem.value_or(0) > sight.gems()) return false;
+        const auto held = [this](const NamedAmount& item) { return sight.held(item.id) >= item.amount; };
+        const auto built = [this](const NamedAmount& other) {
+            return driver.app.mgr_game.buildings.getBuildingCount(sight.land(), other.id) >= other.amount;
+        };
+        return std::ranges::all_of(now->upgrade_items, held) &&
+               std::ranges::all_of(now->upgrade_conditions, built);
+    }
+    return false;
+}
+
 bool Bot::buildNext() {
-    if (sight.scene() != "scn_map" || sight.land() != HOME || !landTakesTouches()) return false;
+    if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
     for (const auto& [buildId, building] : openSteps()) {
         // A step that lacks an item or another building is passed over for a while; one that lacks only
         // coins is saved up for.
@@ -61,8 +83,9 @@ bool Bot::buildNext() {
         if (recentlyTried("plan " + buildId, PHONE_DOWN)) return false;
         const Outcome done = building ? upgrade(*building) : build(buildId);
         if (done == Outcome::Done) return true;
-        // What is ready is collected first; the plan waits for it.
-        if (done == Outcome::Busy) return false;
+        // What is ready is collected first, and a pool is raised once its sporeling has gone; the steps
+        // after it go on meanwhile.
+        if (done == Outcome::Busy) continue;
         lacking[buildId] = driver.clock.seconds();
     }
     return false;
@@ -127,7 +150,20 @@ bool Bot::placeOn(const std::string& terrain) {
 
 Bot::Outcome Bot::upgrade(const SeenCell& building) {
     // A tap on what is ready collects it, and one on a site opens it; a working building can still be raised.
-    if (building.state == MAPCELLSTATE_PRODUCED || isUnderConstruction(building.state)) return Outcome::Busy;
+    const bool opensOnlyIdle = kindOf(building.buildId) == "lorry" || kindOf(building.buildId) == "breed";
+    if (isUnderConstruction(building.state) || (opensOnlyIdle && building.state == MAPCELLSTATE_PRODUCING))
+        return Outcome::Busy;
+    if (building.state == MAPCELLSTATE_PRODUCED) {
+        if (!tapCell(building.cell)) return Outcome::Lacking;
+        clearInterruptions();
+        // A pool's sporeling opens the pool instead, and a full store keeps the harvest where it is.
+        if (!sight.overlay().empty()) {
+            if (sight.shows("btnClose")) press("btnClose");
+            return Outcome::Busy;
+        }
+        const auto now = sight.cell(building.cell);
+        if (!now || now->state == MAPCELLSTATE_PRODUCED) return Outcome::Busy;
+    }
     if (!tapCell(building.cell)) return Outcome::Lacking;
     if (!sight.overlay().empty() && !sight.shows("btnPageUpgrade") && sight.shows("btnClose")) {
         // The tap opened the building's own screen; its bar on the land leads to the Upgrade page.

@@ -32,9 +32,15 @@ constexpr int MOST_PAGES = 20;
 constexpr int MOST_REPEATS = 400;
 constexpr int MOST_HALLS = 4;
 constexpr Amount PLENTY_OF_SPORES = 12;
-/// Below any count of held items, and below the spores' levels taken as counts.
-constexpr Amount FIRST_OF_ALL = -100;
+/// Above any count of one mushroom in the bag, so that a higher level always comes first.
+constexpr Amount LEVEL_WEIGHT = 1000;
+/// Free slots of the bag below which it is tidied.
+constexpr int BAG_ROOM = 2;
+/// Below anything else that a machine could be wanted for.
+constexpr Amount FIRST_OF_ALL = -1'000'000;
 constexpr int LAST_MEDAL = 4;
+/// Bringing a sporeling back costs 10,000 coins; below this the coins go to the plan.
+constexpr Amount REVIVE_WHEN_COINS = 30000;
 constexpr int RIVALS_A_MEDAL = 8;
 
 /// What the player means to have, in order: a building and how many of it, at that level or above.
@@ -43,19 +49,29 @@ struct PlanStep {
     int count;
 };
 
-inline const std::vector<PlanStep> PLAN{
+inline const std::vector<PlanStep> HOME_PLAN{
     {"lorry_1", 2},        {"magicwood_2", 1},    {"sporemachine_1", 1}, {"breed_1", 1},
     {"magicwood_3", 1},    {"spawningpool_1", 1}, {"storehouse_1", 1},   {"lorry_2", 1},
     {"museum_1", 1},       {"breed_1", 2},        {"magicwood_4", 1},    {"sporemachine_2", 1},
     {"boat_1", 1},         {"automat_1", 1},      {"storehouse_2", 1},   {"breed_2", 1},
     {"goblinhut_1", 1},    {"spawningpool_2", 1}, {"breed_3", 1},        {"lorry_3", 1},
     {"magicwood_5", 1},    {"lorry_1", 3},        {"windmill_1", 1},     {"beehive_1", 1},
-    {"museum_2", 1},       {"lorry_4", 1},        {"magicwood_6", 1},    {"sporemachine_1", 2},
-    {"lib_1", 1},          {"breed_4", 1},        {"storehouse_3", 1},   {"storehouse_4", 1},
-    {"magicwood_7", 1},    {"lorry_1", 4},        {"breed_1", 3},        {"magicwood_8", 1},
-    {"spawningpool_3", 1}, {"sporemachine_3", 1}, {"spawningpool_4", 1}, {"sporemachine_4", 1},
+    {"museum_2", 1},       {"lorry_4", 1},        {"magicwood_6", 1},    {"sporemachine_3", 1},
+    {"sporemachine_1", 2}, {"lib_1", 1},          {"breed_4", 1},        {"spawningpool_3", 1},
+    {"sporemachine_4", 1}, {"storehouse_3", 1},   {"storehouse_4", 1},   {"magicwood_7", 1},
+    {"lorry_1", 4},        {"breed_1", 3},        {"magicwood_8", 1},    {"spawningpool_4", 1},
     {"breed_5", 1},        {"lorry_5", 1},
 };
+
+/// Each level of the Elder Wood multiplies the rare mushrooms that the forest's wild ones give.
+inline const std::vector<PlanStep> FOREST_PLAN{
+    {"storehouse_1", 1}, {"elderwood_2", 1}, {"sporemachine_1", 1}, {"elderwood_3", 1},
+    {"breed_1", 1},      {"elderwood_4", 1}, {"lorry_1", 1},        {"elderwood_5", 1},
+};
+
+inline const std::vector<PlanStep>& planOf(std::string_view land) {
+    return land == FOREST ? FOREST_PLAN : HOME_PLAN;
+}
 
 /// The kinds that run a production from their overlay.
 inline const std::set<std::string> PRODUCERS{"lorry", "breed", "sporemachine", "automat"};

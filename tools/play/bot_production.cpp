@@ -38,13 +38,20 @@ bool Bot::collect() {
     return false;
 }
 
+bool Bot::hasRoomFor(const std::string& style) const {
+    if (style == "mushroom")
+        return sight.mushrooms().second <= 0 || sight.mushrooms().first < sight.mushrooms().second;
+    if (style == "rare_mushroom") return sight.count("rare_mushroom") < sight.count("rare_mushroom_max");
+    return true;
+}
+
 bool Bot::pickWild() {
     if (sight.scene() != "scn_map") return false;
-    const auto [held, limit] = sight.mushrooms();
     for (const SeenCell& cell : sight.cells()) {
         if (!cell.buildId.starts_with("wildmushroom") || cell.state != MAPCELLSTATE_IDLE) continue;
-        const bool givesCoins = cell.buildId == "wildmushroom_1_4";
-        if (!givesCoins && limit > 0 && held >= limit) continue;
+        // Each kind fills its own store: mushrooms, rare mushrooms or coins.
+        const ProductionDefinition* gives = driver.app.mgr_game.tables.productionOf(cell.buildId, 1);
+        if (gives && gives->product && !hasRoomFor(gives->product->style)) continue;
         if (out.contains(sight.land() + cellKey(cell.cell))) continue;
         if (recentlyTried("pick " + sight.land() + cellKey(cell.cell), PHONE_DOWN) || !tapCell(cell.cell))
             continue;
@@ -93,18 +100,13 @@ std::optional<int> Bot::choosePage(const std::string& buildId) {
     for (int page = 1; page <= static_cast<int>(building->production.size()); ++page) {
         const ProductionDefinition* production = tables.productionOf(buildId, page);
         if (!production || production->id == ProductionDefinition::HALT || !affords(*production)) continue;
+        // Rare mushrooms make the high spores; a delivery gets them only when their store is full.
+        const bool takesRare = production->material && production->material->style == "rare_mushroom";
+        if (kind == "lorry" && takesRare && hasRoomFor("rare_mushroom")) continue;
         if (kind == "breed" || kind == "sporemachine") {
-            // Makes what the bag holds least of, so that the pool and Grub find different kinds; spores go
-            // by their level, as the higher ones are the scarce ones, until there are plenty.
-            Amount has = production->product ? sight.held(production->product->style) : 0;
-            const ItemDefinition* item =
-                production->product ? tables.itemsData.find(production->product->style) : nullptr;
-            if (kind == "sporemachine" && item && has < PLENTY_OF_SPORES) has = -item->level;
-            // What the plan's next upgrade still lacks comes before everything else.
-            const auto kept = production->product ? reserve.find(production->product->style) : reserve.end();
-            if (kept != reserve.end() && sight.held(kept->first) < kept->second) has = FIRST_OF_ALL;
-            if (has < fewest || (has == fewest && chance.unit() < 0.5)) {
-                fewest = has;
+            const Amount wanted = wantOf(kind, *production);
+            if (wanted < fewest || (wanted == fewest && chance.unit() < 0.5)) {
+                fewest = wanted;
                 best = page;
             }
         } else if (kind == "automat") {
@@ -116,24 +118,52 @@ std::optional<int> Bot::choosePage(const std::string& buildId) {
     return best;
 }
 
+Amount Bot::wantOf(const std::string& kind, const ProductionDefinition& production) const {
+    if (!production.product) return 0;
+    const std::string& product = production.product->style;
+    // What the plan's next upgrade still lacks comes before everything else.
+    const auto kept = reserve.find(product);
+    if (kept != reserve.end() && sight.held(product) < kept->second) return FIRST_OF_ALL;
+    const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(product);
+    const Amount level = item ? item->level : 0;
+    const Amount has = sight.held(product);
+    // Spores go by their level, as the higher ones are the scarce ones, until there are plenty. Mushrooms
+    // go by level too, for the strongest sporeling, and within it by what the bag holds least of, so that
+    // the pool and Grub find different kinds.
+    if (kind == "sporemachine") return has < PLENTY_OF_SPORES ? -level : has;
+    return -level * LEVEL_WEIGHT + std::min(has, LEVEL_WEIGHT - 1);
+}
+
 bool Bot::produce() {
     if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
-    reserve.clear();
-    // The guide's first sporeling comes first; then the plan's next upgrades get what they ask for.
-    for (const auto& [buildId, building] : line.reached("first sporeling stands") ? openSteps() : Steps()) {
-        const BuildingDefinition* now =
-            building ? driver.app.mgr_game.tables.buildingData.find(building->buildId) : nullptr;
-        if (!now) continue;
-        for (const NamedAmount& item : now->upgrade_items) {
-            reserve[item.id] = std::max(reserve[item.id], item.amount);
-        }
-    }
+    keepForPlan();
     for (const SeenCell& cell : sight.cells()) {
         if (!PRODUCERS.contains(kindOf(cell.buildId)) || cell.state != MAPCELLSTATE_IDLE) continue;
+        // A Lorry or a Nursery at work cannot be opened, so one that the plan can raise now waits for it.
+        if (awaitsUpgrade(cell)) continue;
         if (recentlyTried(sight.land() + cellKey(cell.cell), RETRY_AFTER)) continue;
         if (startProduction(cell)) return true;
     }
     return switchMachines();
+}
+
+void Bot::keepForPlan() {
+    // The guide's first sporeling comes first; then the plan's next upgrades on each land get what they ask
+    // for, the other land's as they were last seen.
+    std::map<std::string, Amount>& kept = reserveOn[sight.land()];
+    kept.clear();
+    for (const auto& [buildId, building] : line.reached("first sporeling stands") ? openSteps() : Steps()) {
+        const BuildingDefinition* now =
+            building ? driver.app.mgr_game.tables.buildingData.find(building->buildId) : nullptr;
+        if (!now) continue;
+        for (const NamedAmount& item : now->upgrade_items)
+            kept[item.id] = std::max(kept[item.id], item.amount);
+    }
+    reserve.clear();
+    for (const auto& [land, items] : reserveOn) {
+        for (const auto& [id, amount] : items)
+            reserve[id] = std::max(reserve[id], amount);
+    }
 }
 
 bool Bot::startProduction(const SeenCell& building) {
@@ -199,7 +229,6 @@ bool Bot::switchMachines() {
 
 bool Bot::hatch() {
     if (sight.scene() != "scn_map" || sight.land() != HOME) return false;
-    const auto& sporeling = driver.app.mgr_game.sporeling;
     for (const SeenCell& cell : sight.cells()) {
         if (kindOf(cell.buildId) != "spawningpool") continue;
         if (cell.state == MAPCELLSTATE_BUILD_FINISHED) {
@@ -209,7 +238,7 @@ bool Bot::hatch() {
             return true;
         }
         if (cell.state == MAPCELLSTATE_PRODUCING || isUnderConstruction(cell.state)) return false;
-        const auto living = sporeling.get();
+        const auto living = driver.app.mgr_game.sporeling.get();
         if (living && living->alive) {
             if (cell.state == MAPCELLSTATE_PRODUCED && !line.reached("first sporeling stands")) {
                 line.reach("first sporeling stands");
@@ -217,53 +246,92 @@ bool Bot::hatch() {
             return false;
         }
         if (recentlyTried("pool" + cellKey(cell.cell), RETRY_AFTER)) return false;
-
-        const ProductionDefinition* spawn = driver.app.mgr_game.tables.productionOf(cell.buildId, 1);
-        const int highest = spawn && spawn->item_filter_level ? *spawn->item_filter_level : 1;
-        // The three best different mushrooms that the pool takes, by their places in the bag.
-        std::vector<std::pair<int, int>> picks;  // level, place
-        const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
-        for (int place = 0; place < static_cast<int>(items.size()); ++place) {
-            const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(items[place].itemId);
-            // What the plan's next upgrades ask for is kept for them.
-            const auto kept = reserve.find(items[place].itemId);
-            const bool isKept = kept != reserve.end() && items[place].amount <= kept->second;
-            if (item && item->isMushroom() && item->level <= highest && !isKept) {
-                picks.emplace_back(item->level, place + 1);
-            }
-        }
-        std::ranges::stable_sort(picks, std::greater{}, [](const auto& pick) { return pick.first; });
-        if (picks.size() < 3 || sight.coins() < (spawn && spawn->material ? spawn->material->amount : 0)) {
-            return false;
-        }
-        if (!tapCell(cell.cell)) return false;
-        if (sight.overlay() != "pop_build_sporeling_production") {
-            clearInterruptions();
-            return true;
-        }
-        if (living && sight.shows("btnRemove")) {
-            // A sporeling that fell in the arena is let go: a new one is cheaper than reviving it.
-            line.note("letting the fallen sporeling go");
-            press("btnRemove");
-            return true;
-        }
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (!fillSlot(slot, picks[slot - 1].second)) {
-                line.note("the bag's page shows no mushroom for the pool's slot " + std::to_string(slot));
-                if (sight.shows("btnClose")) press("btnClose");
-                return true;
-            }
-        }
-        boardFor = spawn ? spawn->id : "spawn";
-        press("btnCreateSporeling");
-        if (!reaches("scn_match3", 3s)) {
-            line.note("the pool did not start");
-            boardFor.clear();
-            if (sight.shows("btnClose")) press("btnClose");
-        }
-        return true;
+        return living ? reviveOrLetGo(cell, *living) : spawn(cell);
     }
     return false;
+}
+
+std::vector<std::pair<int, int>> Bot::poolPicks(const std::string& poolId) const {
+    const ProductionDefinition* spawning = driver.app.mgr_game.tables.productionOf(poolId, 1);
+    const int highest = spawning && spawning->item_filter_level ? *spawning->item_filter_level : 1;
+    std::vector<std::pair<int, int>> picks;  // level, place
+    const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
+    for (int place = 0; place < static_cast<int>(items.size()); ++place) {
+        const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(items[place].itemId);
+        // What the plan's next upgrades ask for is kept for them.
+        const auto kept = reserve.find(items[place].itemId);
+        const bool isKept = kept != reserve.end() && items[place].amount <= kept->second;
+        if (item && item->isMushroom() && item->level <= highest && !isKept) {
+            picks.emplace_back(item->level, place + 1);
+        }
+    }
+    std::ranges::stable_sort(picks, std::greater{}, [](const auto& pick) { return pick.first; });
+    if (picks.size() > 3) picks.resize(3);
+    return picks;
+}
+
+int Bot::weakestOf(const IdList& mushrooms) const {
+    int weakest = std::numeric_limits<int>::max();
+    for (const std::string& id : mushrooms) {
+        const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(id);
+        weakest = std::min(weakest, item ? item->level : 0);
+    }
+    return mushrooms.empty() ? 0 : weakest;
+}
+
+bool Bot::reviveOrLetGo(const SeenCell& pool, const SporelingRec& fallen) {
+    // A fallen sporeling is let go when the bag makes a stronger one, and otherwise brought back while the
+    // coins allow it: a defeat restarts the ladder either way.
+    const auto picks = poolPicks(pool.buildId);
+    const bool stronger = picks.size() == 3 && picks.back().first > weakestOf(fallen.mushrooms);
+    const bool revives = !stronger && sight.coins() >= REVIVE_WHEN_COINS;
+    if (!stronger && !revives && picks.size() < 3) return false;
+    if (!tapCell(pool.cell)) return false;
+    if (sight.overlay() != "pop_build_sporeling_production") {
+        clearInterruptions();
+        return true;
+    }
+    if (revives && sight.shows("btnReborn")) {
+        line.note("bringing the fallen sporeling back");
+        press("btnReborn");
+        if (sight.shows("lblMsg")) press("btnOk");
+        line.reach("first sporeling brought back");
+    } else if (sight.shows("btnRemove")) {
+        line.note("letting the fallen sporeling go");
+        press("btnRemove");
+    }
+    clearInterruptions();
+    return true;
+}
+
+bool Bot::spawn(const SeenCell& pool) {
+    const ProductionDefinition* spawning = driver.app.mgr_game.tables.productionOf(pool.buildId, 1);
+    const auto picks = poolPicks(pool.buildId);
+    const Amount price = spawning && spawning->material ? spawning->material->amount : 0;
+    if (picks.size() < 3 || sight.coins() < price) return false;
+    if (!tapCell(pool.cell)) return false;
+    if (sight.overlay() != "pop_build_sporeling_production") {
+        clearInterruptions();
+        return true;
+    }
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (!fillSlot(slot, picks[slot - 1].second)) {
+            line.note("the bag's page shows no mushroom for the pool's slot " + std::to_string(slot));
+            if (sight.shows("btnClose")) press("btnClose");
+            return true;
+        }
+    }
+    const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
+    line.note(fmt::format("hatching from {}, {} and {}", items[picks[0].second - 1].itemId,
+                          items[picks[1].second - 1].itemId, items[picks[2].second - 1].itemId));
+    boardFor = spawning ? spawning->id : "spawn";
+    press("btnCreateSporeling");
+    if (!reaches("scn_match3", 3s)) {
+        line.note("the pool did not start");
+        boardFor.clear();
+        if (sight.shows("btnClose")) press("btnClose");
+    }
+    return true;
 }
 
 bool Bot::fillSlot(int slot, int place) {

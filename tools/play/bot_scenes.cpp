@@ -172,7 +172,7 @@ bool Bot::duelScene() {
             line.reach("first won duel");
             if (wasLastRival) line.reach("the last rival beaten");
         } else {
-            line.note("lost a duel");
+            line.note(fmt::format("lost a duel to rival {} of medal {}", rival.second, rival.first));
         }
         press("btnBack");
         noteMedal();

@@ -6,7 +6,9 @@
 #include "map/obj_map.h"
 #include "play/bot.h"
 #include "play/bot_plan.h"
+#include "screens/economy/scn_goblin_exchange.h"
 #include "screens/hub/scn_map.h"
+#include "widgets/obj_itemicon.h"
 
 namespace velmora {
 
@@ -85,8 +87,25 @@ bool Bot::appraise() {
     return true;
 }
 
+bool Bot::grubTakesKept() const {
+    // He takes the first six of his wants that the bag holds, in the order that he shows them.
+    std::vector<std::string> taken;
+    for (const DisplayObject* layer : driver.elements("layerItems")) {
+        const auto* items = dynamic_cast<const Group*>(layer);
+        for (const DisplayObject* shown : items ? items->children() : std::vector<DisplayObject*>()) {
+            const auto* icon = dynamic_cast<const ItemIcon*>(shown);
+            if (icon && sight.held(icon->itemData.id) > 0 && taken.size() < GoblinExchangeScene::ITEMS_TAKEN)
+                taken.push_back(icon->itemData.id);
+        }
+    }
+    return std::ranges::any_of(taken, [this](const std::string& id) {
+        const auto kept = reserve.find(id);
+        return kept != reserve.end() && sight.held(id) <= kept->second;
+    });
+}
+
 bool Bot::exchange() {
-    if (sight.isEnabled("btnOK")) {
+    if (sight.isEnabled("btnOK") && !grubTakesKept()) {
         const Amount chests = sight.held("goblin_chest");
         const Amount lanterns = sight.held("mushroom_4_6");
         press("btnOK");
@@ -101,12 +120,14 @@ bool Bot::exchange() {
     return true;
 }
 
-bool Bot::travel() {
-    if (sight.scene() != "scn_map" || !landTakesTouches()) return false;
-    if (sight.land() == FOREST) {
-        line.reach("visited the forest");
-        return sail(FOREST_DOCK, "btnMushroomland");
-    }
+bool Bot::comeHome() {
+    if (sight.scene() != "scn_map" || sight.land() != FOREST || !landTakesTouches()) return false;
+    line.reach("visited the forest");
+    return sail(FOREST_DOCK, "btnMushroomland");
+}
+
+bool Bot::goToForest() {
+    if (sight.scene() != "scn_map" || sight.land() != HOME || !landTakesTouches()) return false;
     const auto dock = sight.cell(HOME_DOCK);
     if (!dock || kindOf(dock->buildId) != "boat" || dock->state != MAPCELLSTATE_IDLE) return false;
     if (recentlyTried("forest", FOREST_EVERY)) return false;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "play/board_odds.h"
 #include "play/bot.h"
 
 int main(int argc, char** argv) try {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) try {
     std::string data;
     std::string until = "first-duel";
     std::string logFile;
+    int boards = 0;
     CLI::App command("Plays Velmora from a new game by touches and the clock, and prints its timeline.");
     command
         .add_option("--data", data, "A folder for the game's files, emptied first (a fresh one by default)")
@@ -22,6 +24,10 @@ int main(int argc, char** argv) try {
     command.add_option("--log", logFile, "Writes every step to this file")->type_name("FILE");
     command.add_option("--days", bot.mostDays, "Gives up after so many days of wall-clock time");
     command.add_flag("--trace", bot.trace, "Logs every step taken, not only the milestones");
+    command
+        .add_option("--boards", boards,
+                    "Plays only each production's boards so many times each, and prints how many were won")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(command, argc, argv);
 
     std::ofstream log;
@@ -41,6 +47,11 @@ int main(int argc, char** argv) try {
     bot.until = until == "last-medal" ? velmora::Until::LastMedal : velmora::Until::FirstDuel;
 
     velmora::Driver driver(options);
+    if (boards > 0) {
+        velmora::printBoardOdds(std::cout, velmora::measureBoardOdds(driver, boards, bot.seed));
+        if (ownFolder) std::filesystem::remove_all(options.data);
+        return 0;
+    }
     velmora::Bot player(driver, bot);
     const bool done = player.play();
     velmora::printTimeline(std::cout, player.timeline());
