@@ -60,14 +60,15 @@ bool Bot::act() {
         {"scene", &Bot::finishScene},
         {"bag", &Bot::tidyBag},
         {"collect", &Bot::collect},
+        // A visit is short, and the gathering and the duels could fill all of it.
+        {"build", &Bot::buildNext},
         {"pick", &Bot::pickWild},
         {"water", &Bot::water},
         {"forest", &Bot::goToForest},
         {"produce", &Bot::produce},
         {"hatch", &Bot::hatch},
-        {"challenge", &Bot::challenge},
         {"npcs", &Bot::meetNpcs},
-        {"build", &Bot::buildNext},
+        {"challenge", &Bot::challenge},
         {"home", &Bot::comeHome},
     };
     if (options.trace) {

@@ -48,21 +48,26 @@ Bot::Steps Bot::openSteps() {
 
 bool Bot::awaitsUpgrade(const SeenCell& cell) {
     const Tables& tables = driver.app.mgr_game.tables;
+    // The steps as the plan goes through them: one that is saved up for holds back all after it.
     for (const auto& [buildId, building] : openSteps()) {
-        if (!building || building->cell != cell.cell) continue;
         const auto lacked = lacking.find(buildId);
         if (lacked != lacking.end() && driver.clock.seconds() - lacked->second < RETRY_AFTER.count())
-            return false;
-        const BuildingDefinition* now = tables.buildingData.find(building->buildId);
+            continue;
         const BuildingDefinition* next = tables.buildingData.find(buildId);
-        if (!now || !next) return false;
+        if (!next) continue;
         const BuildCost& price = next->build_cost;
-        if (price.coin.value_or(0) > sight.coins() || price.gem.value_or(0) > sight.gems()) return false;
+        if (price.gem && sight.gems() < *price.gem) continue;
+        const bool paid = price.coin.value_or(0) <= sight.coins();
+        if (!building || building->cell != cell.cell) {
+            if (!paid) return false;
+            continue;
+        }
+        const BuildingDefinition* now = tables.buildingData.find(building->buildId);
         const auto held = [this](const NamedAmount& item) { return sight.held(item.id) >= item.amount; };
         const auto built = [this](const NamedAmount& other) {
             return driver.app.mgr_game.buildings.getBuildingCount(sight.land(), other.id) >= other.amount;
         };
-        return std::ranges::all_of(now->upgrade_items, held) &&
+        return paid && now && std::ranges::all_of(now->upgrade_items, held) &&
                std::ranges::all_of(now->upgrade_conditions, built);
     }
     return false;

@@ -59,8 +59,9 @@ inline const std::vector<PlanStep> HOME_PLAN{
     {"museum_2", 1},       {"lorry_4", 1},        {"magicwood_6", 1},    {"sporemachine_3", 1},
     {"sporemachine_1", 2}, {"lib_1", 1},          {"breed_4", 1},        {"spawningpool_3", 1},
     {"sporemachine_4", 1}, {"storehouse_3", 1},   {"storehouse_4", 1},   {"magicwood_7", 1},
-    {"lorry_1", 4},        {"breed_1", 3},        {"magicwood_8", 1},    {"spawningpool_4", 1},
-    {"breed_5", 1},        {"lorry_5", 1},
+    {"breed_5", 1},        {"sporemachine_2", 2}, {"sporemachine_3", 2}, {"breed_2", 2},
+    {"breed_3", 2},        {"breed_4", 2},        {"lorry_1", 4},        {"breed_1", 3},
+    {"magicwood_8", 1},    {"spawningpool_4", 1}, {"lorry_5", 1},
 };
 
 /// Each level of the Elder Wood multiplies the rare mushrooms that the forest's wild ones give.

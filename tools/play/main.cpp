@@ -47,24 +47,21 @@ int main(int argc, char** argv) try {
     bot.until = until == "last-medal" ? velmora::Until::LastMedal : velmora::Until::FirstDuel;
 
     velmora::Driver driver(options);
+    bool done = true;
     if (boards > 0) {
         velmora::printBoardOdds(std::cout, velmora::measureBoardOdds(driver, boards, bot.seed));
-        if (ownFolder) std::filesystem::remove_all(options.data);
-        return 0;
+    } else {
+        velmora::Bot player(driver, bot);
+        done = player.play();
+        velmora::printTimeline(std::cout, player.timeline());
+        if (!done) std::cout << "stuck: " << player.failure() << '\n';
     }
-    velmora::Bot player(driver, bot);
-    const bool done = player.play();
-    velmora::printTimeline(std::cout, player.timeline());
     if (ownFolder) std::filesystem::remove_all(options.data);
     const auto& missing = driver.app.engine.missing.all();
     for (const auto& each : missing) {
         std::cout << "missing: " << each << '\n';
     }
-    if (!done) {
-        std::cout << "stuck: " << player.failure() << '\n';
-        return 1;
-    }
-    return missing.empty() ? 0 : 1;
+    return done && missing.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "velmora-play: " << error.what() << '\n';
     return 1;
