@@ -5,6 +5,8 @@ namespace velmora {
 namespace {
 
 constexpr double ICON_SCALE = 1.25;
+/// Alone on the screen, the grid is as wide as the equipment above it in the other bag scene.
+constexpr double LONE_GRID_SCALE = 1.1;
 
 BagGridOptions withLargeIcons(BagGridOptions options) {
     options.iconScale = ICON_SCALE;
@@ -29,7 +31,9 @@ void BagScene::create() {
     for (const char* unused : {"layerEquipment", "btnBack"}) {
         element(unused).isVisible = false;
     }
-    element("layerGrid").placeAt({0, 0});
+    TuiObject& lone = element("layerGrid");
+    lone.placeAt({0, 0});
+    lone.setScale(LONE_GRID_SCALE);
     on("btnQuit", [this] { scenes.go("scn_map", slideDown(300ms)); });
 }
 
