@@ -237,6 +237,24 @@ TEST_F(Economy, AProductBeyondTheListBecomesItsLast) {
     EXPECT_EQ(buildingAt(HOME_PLOT).product, 3);
 }
 
+TEST_F(Economy, TheUpgradeCardsLinesStandInItsMiddleHoweverFewTheyAre) {
+    const auto boundsOf = [this](std::optional<int> number) {
+        return driver().element("lblText", number).contentBounds();
+    };
+    openHub();
+    for (const char* building : {"automat_3", "automat_4", "magicwood_5"}) {
+        SCOPED_TRACE(building);
+        showFor("pop_build_detail", building);
+        settle();
+        const Rect card = driver().element("sprTextCard").contentBounds();
+        const double top = boundsOf(1).y;
+        const double bottom = boundsOf({}).bottom();
+        EXPECT_NEAR((top + bottom) / 2, card.y + card.height / 2, 3);
+        EXPECT_TRUE(card.contains({card.x + 1, top}) && card.contains({card.x + 1, bottom}));
+        press("btnClose");
+    }
+}
+
 TEST_F(Economy, TheOverlaysCanBeUsedAndClosedWithoutABuilding) {
     openHub();
     showFor("pop_build_production", "");
