@@ -114,6 +114,12 @@ public:
         page.element("layerCurrent").x = 0;
     }
 
+    /// A card of a line or two would otherwise look empty below its text.
+    void centreRows() {
+        const double spare = LIST_SIZE.height - list.extent();
+        if (spare > 0) page.element("layerTextList").y += spare / 2;
+    }
+
 private:
     void listEarnings(const BuildEffects& effects) {
         for (const Earning& earning : EARNINGS) {
@@ -205,6 +211,7 @@ void setupBuildDetailTui(Widgets& widgets, TuiObject& layout, const MapItemRecor
     } else {
         page.showTopLevel();
     }
+    page.centreRows();
 }
 
 }  // namespace velmora

@@ -284,5 +284,15 @@ TEST_F(BagPlay, TheModelViewerRemembersItsEditsUntilTheGameEnds) {
     EXPECT_EQ(mgr_game().tables.itemsData.at("mushroom_1_1").model.at("hat"), "hat_1");
 }
 
+TEST_F(BagPlay, TheModelViewersBackButtonStandsClearOfItsPanelOnAShortScreen) {
+    options.app.screenPixels = {640, 960};
+    open("scn_mushrooms");
+    const DisplayObject& panel = *dynamic_cast<Group&>(driver().element("pnl")).children().front();
+    const Rect overlap = driver().element("btnQuit").contentBounds().intersected(panel.contentBounds());
+    EXPECT_TRUE(overlap.isEmpty()) << overlap.width << " by " << overlap.height;
+    press("btnQuit");
+    EXPECT_TRUE(reaches("scn_mainmenu"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "play/board_player.h"
 #include "support/hub_test.h"
 #include "support/label_fit.h"
+#include "ui/list_view.h"
 
 namespace velmora {
 namespace {
@@ -236,6 +237,24 @@ TEST_F(Economy, AProductBeyondTheListBecomesItsLast) {
     EXPECT_EQ(buildingAt(HOME_PLOT).product, 3);
 }
 
+TEST_F(Economy, TheUpgradeCardsLinesStandInItsMiddleHoweverFewTheyAre) {
+    const auto boundsOf = [this](std::optional<int> number) {
+        return driver().element("lblText", number).contentBounds();
+    };
+    openHub();
+    for (const char* building : {"automat_3", "automat_4", "magicwood_5"}) {
+        SCOPED_TRACE(building);
+        showFor("pop_build_detail", building);
+        settle();
+        const Rect card = driver().element("sprTextCard").contentBounds();
+        const double top = boundsOf(1).y;
+        const double bottom = boundsOf({}).bottom();
+        EXPECT_NEAR((top + bottom) / 2, card.y + card.height / 2, 3);
+        EXPECT_TRUE(card.contains({card.x + 1, top}) && card.contains({card.x + 1, bottom}));
+        press("btnClose");
+    }
+}
+
 TEST_F(Economy, TheOverlaysCanBeUsedAndClosedWithoutABuilding) {
     openHub();
     showFor("pop_build_production", "");
@@ -359,6 +378,63 @@ TEST_F(Gift, ClosingTheGameOverItStillStartsTheRunAndOnlyOnce) {
     openHub();
     EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_IDLE);
 }
+
+/// A list's last row once the list has been swiped to its end, on each shape of screen.
+struct ListEnd : HubTest, testing::WithParamInterface<Size> {
+    ListEnd() { options.app.screenPixels = GetParam(); }
+
+    void swipeToTheEnd() {
+        const Display& display = app().engine.display;
+        const double x = display.contentWidth() / 2;
+        for (int swipe = 0; swipe < 5; ++swipe) {
+            driver().drag({x, display.contentHeight() * 0.8}, {x, display.contentHeight() * 0.3});
+        }
+        wait(2s);
+    }
+
+    /// The last row's button lies wholly in the list's frame, and no more-arrow covers it.
+    void expectLastRowInView(std::string_view button) {
+        ListView* list = nullptr;
+        scenes().overlay()->forEach([&list](DisplayObject& object) {
+            if (auto* found = dynamic_cast<ListView*>(&object)) list = found;
+        });
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(list->arrowSprite->isShown());
+        const Rect frame = driver().element("layerList").contentBounds().grown(1);
+        const Rect last = driver().elements(button).back()->contentBounds();
+        EXPECT_TRUE(frame.contains({last.x, last.y}) && frame.contains({last.right(), last.bottom()}));
+    }
+};
+
+TEST_P(ListEnd, TheBuildListsLastRowCanBeTappedAtTheEnd) {
+    mgr_game().set("gem", 20);
+    openHubWith(HOME_BASE, "magicwood_8");
+    press("btnBuild");
+    swipeToTheEnd();
+    ASSERT_EQ(textOf("lblName"), "Library");
+    expectLastRowInView("btnBuild");
+    press("btnBuild");
+    EXPECT_EQ(scenes().overlayName(), "");
+    EXPECT_TRUE(isShown("btnCancel"));
+}
+
+TEST_P(ListEnd, TheGemShopsLastPackCanBeBoughtAtTheEnd) {
+    openHub();
+    press("btnGemShop");
+    swipeToTheEnd();
+    expectLastRowInView("btnBuy");
+    press("btnBuy");
+    ASSERT_NE(app().engine.systemUi.alert(), nullptr);
+    driver().answer("YES");
+    settle();
+    EXPECT_TRUE(sawTip("tip.gem_purchase_successed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ListEnd,
+                         testing::Values(Size{640, 960}, Size{720, 1280}, Size{1125, 2436}, Size{768, 1024}),
+                         [](const testing::TestParamInfo<Size>& shape) {
+                             return fmt::format("{}by{}", shape.param.width, shape.param.height);
+                         });
 
 }  // namespace
 }  // namespace velmora
