@@ -99,14 +99,16 @@ void BagGrid::makeDraggable(ItemIconOptions& icon, std::function<void(Point)> on
 ItemIcon& BagGrid::getHangObj(ItemIcon& icon) {
     if (hangObj) return *hangObj;
     const ItemIconOptions& shown = icon.options;
-    auto& copy = icon.display.stage().add<ItemIcon>(screen.widgets, icon.itemData,
-                                                    ItemIconOptions{.itemId = shown.itemId,
-                                                                    .amount = shown.amount,
-                                                                    .sid = shown.sid,
-                                                                    .durability = shown.durability,
-                                                                    .quality = shown.quality,
-                                                                    .ext = shown.ext,
-                                                                    .scale = shown.scale});
+    // On the stage, and as large as it looks in the grid, which may be scaled.
+    auto& copy =
+        icon.display.stage().add<ItemIcon>(screen.widgets, icon.itemData,
+                                           ItemIconOptions{.itemId = shown.itemId,
+                                                           .amount = shown.amount,
+                                                           .sid = shown.sid,
+                                                           .durability = shown.durability,
+                                                           .quality = shown.quality,
+                                                           .ext = shown.ext,
+                                                           .scale = shown.scale * icon.contentTransform().a});
     // An icon that goes in the middle of a drag is never dropped.
     copy.lifetime.eachFrame([&copy, source = Handle(icon)] {
         if (!source) copy.removeSelf();

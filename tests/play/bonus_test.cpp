@@ -84,6 +84,43 @@ TEST_F(DailyGifts, AGiftADayFromTheFirstBuildingOnAndANewWeekAfterTheSeventh) {
     EXPECT_FALSE(giftShown());  // The same day.
 }
 
+TEST_F(DailyGifts, TheGuideSpeaksAloneAndTheGiftComesWhenHeHasDone) {
+    constexpr CellPos WILD_RED{3, 5};
+    ASSERT_TRUE(enterAsGuest());
+    EXPECT_TRUE(hearOut());  // The welcome, before anything is built and a gift could be due.
+    EXPECT_FALSE(giftShown());
+    // Foraging, harvesting and watering bring the guide to the step where he speaks on every arrival,
+    // until a board is won; a lorry built before that makes the first gift due.
+    tapCell(WILD_RED);
+    tapCell(HOME_GUIDE);
+    EXPECT_TRUE(hearOut());
+    press("sprIcon");
+    wait(2s);
+    press("btnWater");
+    tapCell(HOME_GUIDE);
+    EXPECT_TRUE(hearOut());
+    press("btnBuild");
+    press("btnBuild", 2);
+    tapCell(HOME_PLOT);
+    press("btnOK");
+    ASSERT_EQ(buildingAt(HOME_PLOT).buildId, "lorry_1");
+    ASSERT_EQ(mgr_game().getInt("npc_guide"), 4);
+
+    quit(std::chrono::seconds(DailyBonus::DAY));
+    ASSERT_TRUE(enterAsGuest());
+    wait(1s);
+    ASSERT_TRUE(isShown("btnContinue"));
+    // The gift would take the touches that turn the pages.
+    constexpr int MOST_PAGES = 10;
+    for (int page = 0; page < MOST_PAGES && isShown("btnContinue"); ++page) {
+        ASSERT_FALSE(giftShown()) << page;
+        driver().tap("btnContinue");
+        wait(1s);
+    }
+    EXPECT_FALSE(isShown("btnContinue"));
+    EXPECT_TRUE(giftShown());
+}
+
 TEST_F(DailyGifts, ASecondTapWhileItFadesPaysNothingMore) {
     placeALorry();
     comeBackTomorrow();

@@ -75,10 +75,11 @@ void MapScene::create() {
 }
 
 // Once a visit, as soon as the server's clock is known, which may be a moment after the hub opens, and
-// never over the earnings.
+// never over the earnings or while someone speaks: the guide's words on arrival come first, and a talk
+// begun by a tap is heard to its end.
 void MapScene::offerGift() {
     if (giftOffered || DailyBonus(mgr_game, mgr_settings).serverTime() <= 0) return;
-    if (OfflineEarningsPanel::isOpen(widgets)) return;
+    if (OfflineEarningsPanel::isOpen(widgets) || widgets.pop_talking.isShowing()) return;
     giftOffered = true;
     // A gift that lies open already, as one opened before the server's clock came, is not shown twice.
     if (!DailyBonusPanel::isOpen(widgets)) DailyBonusPanel::offer(widgets);

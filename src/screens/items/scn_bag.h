@@ -28,6 +28,7 @@ public:
 
 private:
     void create() override;
+    void fillScreen(TuiObject& lone) const;
 };
 
 }  // namespace velmora
