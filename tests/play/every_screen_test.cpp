@@ -1,20 +1,10 @@
 #include "drive/game_state.h"
 #include "support/label_fit.h"
 #include "support/play_test.h"
+#include "support/viewers.h"
 
 namespace velmora {
 namespace {
-
-/// A language and a shape of screen.
-struct Viewer {
-    const char* name;
-    const char* locale;
-    Size pixels;
-};
-
-void PrintTo(const Viewer& viewer, std::ostream* out) {
-    *out << viewer.name;
-}
 
 struct EveryScreen : PlayTest, testing::WithParamInterface<Viewer> {
     EveryScreen() {
@@ -55,11 +45,7 @@ TEST_P(EveryScreen, OpensWithNothingMissingUnfilledOrOutOfReach) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Viewers, EveryScreen,
-                         testing::Values(Viewer{"EnglishShort", "en", {640, 960}},
-                                         Viewer{"SimplifiedUsual", "zh-CN", {720, 1280}},
-                                         Viewer{"TraditionalTall", "zh-TW", {1125, 2436}},
-                                         Viewer{"EnglishTablet", "en", {768, 1024}}));
+INSTANTIATE_TEST_SUITE_P(Viewers, EveryScreen, everyViewer());
 
 }  // namespace
 }  // namespace velmora

@@ -16,7 +16,12 @@ void BuildDetailOverlay::create() {
         scenes.go("scn_research", fade(300ms));
     });
 
+    // A shorter panel stays in the middle of the screen, and the tech tree's button keeps to its bottom edge.
+    const double shortened = fitPanel(true);
+    TuiObject& panel = element("pnl");
+    panel.placeAt({panel.x, panel.y + shortened / 2});
     TuiObject& techTree = element("layerTechTree");
+    techTree.placeAt({techTree.x, techTree.y - shortened});
     techTree.isVisible = building.mapRec.buildId.starts_with("lib_");
     techTree.alpha = 0;
     techTree.y = techTree.orgY - TECH_TREE_SLIDE;
