@@ -20,6 +20,34 @@ std::set<std::string> placeholdersOf(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), PLACEHOLDER), std::sregex_token_iterator()};
 }
 
+/// A key's form for one belongs to the key without its ending.
+std::string baseOf(const std::string& key) {
+    return key.ends_with(StringKey::FORM_FOR_ONE) ? key.substr(0, key.size() - StringKey::FORM_FOR_ONE.size())
+                                                  : key;
+}
+
+/// Placeholders of a family of texts that hold names and never numbers: the stats of a skill's tiles.
+const std::map<std::string, std::set<std::string>, std::less<>> NAMES{{"skill.", {"{1}", "{4}", "{5}"}}};
+
+/// The numbered placeholders that stand before a plural noun, as in "{1} gems" or "{1} rare mushrooms": a
+/// word ending in "s" next or past one more word, unless it is a verb, as in "Level {3} does even more".
+std::set<std::string> countedPlurals(const std::string& key, const std::string& text) {
+    static const std::regex NUMBER_AND_WORDS(R"((\{\d\})((?: [A-Za-z']+){1,2}))");
+    static const std::set<std::string, std::less<>> VERBS{"is", "was", "has", "does"};
+    const auto names =
+        std::ranges::find_if(NAMES, [&](const auto& family) { return key.starts_with(family.first); });
+    std::set<std::string> counted;
+    for (std::sregex_iterator found(text.begin(), text.end(), NUMBER_AND_WORDS), end; found != end; ++found) {
+        if (names != NAMES.end() && names->second.contains((*found)[1])) continue;
+        for (const std::string& word : sptools::splitString((*found)[2].str().substr(1), " ")) {
+            if (!word.ends_with('s')) continue;
+            if (!word.ends_with("ss") && !VERBS.contains(word)) counted.insert((*found)[1]);
+            break;
+        }
+    }
+    return counted;
+}
+
 class WordsTest : public ContentTest {
 protected:
     /// One file alone, without the default strings under it.
@@ -54,8 +82,48 @@ TEST_F(WordsTest, EachTranslationHasEveryKeyWithItsPlaceholders) {
     }
     for (const char* language : {"en", TRANSLATIONS[0], TRANSLATIONS[1]}) {
         for (const auto& [key, text] : stringsOf(language)) {
-            ASSERT_TRUE(english.contains(key)) << "only " << language << " has " << key;
-            EXPECT_EQ(placeholdersOf(text), placeholdersOf(english.at(key))) << language << ' ' << key;
+            const std::string base = baseOf(key);
+            ASSERT_TRUE(english.contains(base)) << "only " << language << " has " << base;
+            const auto own = placeholdersOf(text);
+            const auto expected = placeholdersOf(english.at(base));
+            // A form for one may say "once" in place of the number.
+            EXPECT_TRUE(key == base ? own == expected : std::ranges::includes(expected, own))
+                << language << ' ' << key;
+        }
+    }
+    // Under every language, a form for one would show English in Chinese.
+    for (const auto& [key, text] : english) {
+        EXPECT_EQ(baseOf(key), key) << "the default table has " << key;
+    }
+}
+
+TEST_F(WordsTest, AnEnglishNumberBeforeAPluralHasAFormForOne) {
+    const std::pair<std::string, std::set<std::string>> samples[] = {
+        {"{1} gems", {"{1}"}},
+        {"Gather {1} rare mushrooms, {2} times.", {"{1}", "{2}"}},
+        {"{1} gem, {2}s closer, {3}/{4}, {5} batch of spores", {}},
+        {"{1} is growing mushrooms: {2} left", {}},
+        {"Level {3} does even more!", {}}};
+    for (const auto& [text, counted] : samples) {
+        ASSERT_EQ(countedPlurals("tip.sample", text), counted) << text;
+    }
+
+    Strings table = english;
+    for (auto& [key, text] : stringsOf("en")) {
+        table[key] = text;
+    }
+    for (const auto& [key, text] : table) {
+        if (baseOf(key) != key) continue;
+        const auto counted = countedPlurals(key, text);
+        // A text has one form for one, so it may count only one thing.
+        EXPECT_LE(counted.size(), 1U) << key << ": " << text;
+        if (counted.empty()) continue;
+        const auto one = table.find(key + std::string(StringKey::FORM_FOR_ONE));
+        if (one == table.end()) {
+            ADD_FAILURE() << key << " has no form for one: " << text;
+        } else {
+            EXPECT_THAT(countedPlurals(key, one->second), testing::IsEmpty())
+                << one->first << ": " << one->second;
         }
     }
 }
