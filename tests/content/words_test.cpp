@@ -29,11 +29,16 @@ std::string baseOf(const std::string& key) {
 /// Placeholders of a family of texts that hold names and never numbers: the stats of a skill's tiles.
 const std::map<std::string, std::set<std::string>, std::less<>> NAMES{{"skill.", {"{1}", "{4}", "{5}"}}};
 
-/// The numbered placeholders that stand before a plural noun, as in "{1} gems" or "{1} rare mushrooms": a
-/// word ending in "s" next or past one more word, unless it is a verb, as in "Level {3} does even more".
+/// A word ending in "s" is taken for a plural, unless it is a verb, as in "Level {3} does even more".
+bool isPlural(std::string_view word) {
+    static const std::set<std::string, std::less<>> VERBS{"is", "was", "has", "does"};
+    return word.ends_with('s') && !word.ends_with("ss") && !VERBS.contains(word);
+}
+
+/// The numbered placeholders that stand before a plural noun, as in "{1} gems" or "{1} rare mushrooms": the
+/// next word or the one after it, whichever first ends in "s", is a plural.
 std::set<std::string> countedPlurals(const std::string& key, const std::string& text) {
     static const std::regex NUMBER_AND_WORDS(R"((\{\d\})((?: [A-Za-z']+){1,2}))");
-    static const std::set<std::string, std::less<>> VERBS{"is", "was", "has", "does"};
     const auto names =
         std::ranges::find_if(NAMES, [&](const auto& family) { return key.starts_with(family.first); });
     std::set<std::string> counted;
@@ -41,7 +46,7 @@ std::set<std::string> countedPlurals(const std::string& key, const std::string& 
         if (names != NAMES.end() && names->second.contains((*found)[1])) continue;
         for (const std::string& word : sptools::splitString((*found)[2].str().substr(1), " ")) {
             if (!word.ends_with('s')) continue;
-            if (!word.ends_with("ss") && !VERBS.contains(word)) counted.insert((*found)[1]);
+            if (isPlural(word)) counted.insert((*found)[1]);
             break;
         }
     }
@@ -68,6 +73,15 @@ protected:
         for (const auto& [name, amount] : properties) {
             expectString("caption." + name);
         }
+    }
+
+    /// The default strings with the English ones over them.
+    Strings inEnglish() const {
+        Strings table = english;
+        for (auto& [key, text] : stringsOf("en")) {
+            table[key] = text;
+        }
+        return table;
     }
 
     const Strings english = stringsOf("default");
@@ -108,10 +122,7 @@ TEST_F(WordsTest, AnEnglishNumberBeforeAPluralHasAFormForOne) {
         ASSERT_EQ(countedPlurals("tip.sample", text), counted) << text;
     }
 
-    Strings table = english;
-    for (auto& [key, text] : stringsOf("en")) {
-        table[key] = text;
-    }
+    const Strings table = inEnglish();
     for (const auto& [key, text] : table) {
         if (baseOf(key) != key) continue;
         const auto counted = countedPlurals(key, text);
@@ -124,6 +135,20 @@ TEST_F(WordsTest, AnEnglishNumberBeforeAPluralHasAFormForOne) {
         } else {
             EXPECT_THAT(countedPlurals(key, one->second), testing::IsEmpty())
                 << one->first << ": " << one->second;
+        }
+    }
+}
+
+// A property's caption stands beside an amount, as in "You got Gems ×1" or "Gems +1".
+TEST_F(WordsTest, APropertysCaptionThatIsAPluralHasAFormForOne) {
+    constexpr std::string_view CAPTION = "caption.";
+    const Strings table = inEnglish();
+    for (const auto& [key, text] : table) {
+        if (!key.starts_with(CAPTION) || !mgr_game.properties.isDeclared(key.substr(CAPTION.size())))
+            continue;
+        const auto words = sptools::splitString(text, " ");
+        if (!words.empty() && isPlural(words.back())) {
+            EXPECT_TRUE(table.contains(key + std::string(StringKey::FORM_FOR_ONE))) << key << ": " << text;
         }
     }
 }
