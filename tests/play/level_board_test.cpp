@@ -129,7 +129,7 @@ TEST_F(LevelBoard, TheLastMoveIsOneMove) {
     player.wasteMove();
     ASSERT_TRUE(player.waitForTurn());
     EXPECT_EQ(textOf("lblRounds"), "1");
-    EXPECT_EQ(textOf("lblMoves"), "Move");
+    EXPECT_EQ(textOf("lblMoves"), "Last move");
 
     scenes().go("scn_match3", {}, recordWith("rounds:1|req_s1:99"));
     ASSERT_TRUE(reaches("pop_match_goal"));
