@@ -138,7 +138,7 @@ private:
 
     void listRewards(const BuildingDefinition& building) {
         for (const auto& [property, total] : rewardsUpTo(mgr_game.tables, building)) {
-            const std::string name = mgr_lang.getString("caption." + property);
+            const std::string name = mgr_lang.getString(StringKey::forCount("caption." + property, total));
             list.add({mgr_lang.getString("text.build_reward", name, total)});
         }
     }
