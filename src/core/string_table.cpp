@@ -49,7 +49,12 @@ void StringTable::load() {
         const auto table = mgr_res.readObjfromFile(file);
         if (!table || !table->is_object()) continue;
         for (const auto& [key, text] : table->items()) {
-            if (text.is_string()) strings[key] = sptools::replaceAll(text.get<std::string>(), "<br>", "\n");
+            if (!text.is_string()) continue;
+            strings[key] = sptools::replaceAll(text.get<std::string>(), "<br>", "\n");
+            // A form for one goes with its text: a language that words a text anew and needs no such form
+            // must not get the English one from the table beneath.
+            const std::string one = key + std::string(StringKey::FORM_FOR_ONE);
+            if (!table->contains(one)) strings.erase(one);
         }
     }
 }

@@ -10,9 +10,9 @@ protected:
     LanguageTest() {
         writeResource("lang/lang_default.jsn", R"({"hello": "default", "pair": "{1}<br>{2}", "odd": [1],
                                                    "named": "{who}, {{who}} {what}", "gems": "{1} gems",
-                                                   "found": "{1} found {2} gems", "level": "Level {1}"})");
-        writeResource("lang/lang_en.jsn", R"({"hello": "Hello", "english": "only", "gems.one": "{1} gem",
-                                              "found.one": "{1} found {2} gem"})");
+                                                   "gems.one": "{1} gem", "found": "{1} found {2} gems",
+                                                   "found.one": "{1} found {2} gem", "level": "Level {1}"})");
+        writeResource("lang/lang_en.jsn", R"({"hello": "Hello", "english": "only"})");
         writeResource("lang/lang_zh.jsn", R"({"hello": "简", "gems": "{1}颗宝石"})");
         writeResource("lang/lang_zh_t.jsn", R"({"hello": "繁"})");
     }
@@ -72,8 +72,12 @@ TEST_F(LanguageTest, ACountOfOneTakesTheFormForOneWhereTheLanguageHasOne) {
     EXPECT_EQ(lang().getString(StringKey::forCount("level", 1), 1), "Level 1");
     EXPECT_EQ(lang().getString(StringKey::forCount("absent", 1), 1), "");
     EXPECT_THAT(engine.missing.all(), testing::ElementsAre("string: absent"));
+    // A language that words the text anew has no form for one unless it gives its own.
     choose("zh");
     EXPECT_EQ(lang().getString(StringKey::forCount("gems", 1), 1), "1颗宝石");
+    choose("fr");
+    EXPECT_EQ(lang().getString(StringKey::forCount("gems", 1), 1), "1 gem")
+        << "the default text, and its form";
 }
 
 TEST_F(LanguageTest, ReportsOnlyAStringThatWasNeededAndNotFound) {
