@@ -12,6 +12,15 @@ namespace {
 constexpr double DEFAULT_OFFY = -10;
 constexpr double MILLIS_PER_SECOND = 1000;
 
+/// A bubble pictures the counter that a product raises, or a parcel for what goes into the bag.
+constexpr std::string_view BUBBLE_SHEET = "images/hub_.jsn";
+
+std::string_view bubbleIconOf(std::string_view style) {
+    if (style == "coin") return "state_coin";
+    if (style == "mushroom") return "state_mushroom";
+    return "state_item";
+}
+
 int orHidden(int cellId) {
     return cellId > 0 ? cellId : MapGround::HIDDEN;
 }
@@ -69,13 +78,19 @@ void CellOverlays::showProgress(StateLayer& layer, const MapItemRecord& record) 
 void CellOverlays::showAmount(StateLayer& layer, const MapItemRecord& record) const {
     const ProductionDefinition* production = map.mgr_game.tables.productionOf(record.buildId, record.product);
     if (!production || !production->product) return;
-    const Amount amount = scaledAmount(*production->product, record);
-    if (std::exchange(layer.shownAmount, amount) == amount) return;
+    const ResourceAmount& product = *production->product;
+    ShownProduct shown{.style = product.style, .amount = scaledAmount(product, record)};
+    if (layer.shownProduct == shown) return;
 
-    if (auto* label = layer.layerState->tui_all<TuiText>("lblAmount")) {
-        label->setText(amount);
-        centreIconAndAmount(*layer.layerState, *label);
+    auto* label = layer.layerState->tui_all<TuiText>("lblAmount");
+    if (!label) return;
+    // One building may make coins or items, so its bubble cannot keep the picture that its layout has.
+    if (auto* icon = layer.layerState->tui_all<TuiImage>("sprIcon")) {
+        icon->setPicture(map.core.mgr_res.picture(BUBBLE_SHEET, bubbleIconOf(product.style)));
     }
+    label->setText(shown.amount);
+    centreIconAndAmount(*layer.layerState, *label);
+    layer.shownProduct = std::move(shown);
 }
 
 std::optional<CellPos> CellOverlays::bubbleAt(Point point) const {

@@ -30,11 +30,17 @@ public:
     void showNpc(CellPos cell, const NpcStep::Layer& look);
 
 private:
+    /// What a bubble says that its building will give.
+    struct ShownProduct {
+        std::string style;
+        Amount amount = 0;
+        bool operator==(const ShownProduct&) const = default;
+    };
     struct StateLayer {
         std::string lastStateLayer;
         Handle<TuiObject> layerState;
         std::optional<ProgressBar> bar;
-        std::optional<Amount> shownAmount;
+        std::optional<ShownProduct> shownProduct;
     };
 
     void showLook(CellPos cell, const StateMapCell& look);
