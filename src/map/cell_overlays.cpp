@@ -48,7 +48,7 @@ void CellOverlays::updateCell(CellPos cell) {
     StateLayer& layer = stateLayers[cell];
     if (!layer.layerState) return;
     if (look.progress) showProgress(layer, *record);
-    showAmount(layer, *record);
+    showAmount(layer, cell, *record);
 }
 
 void CellOverlays::showLook(CellPos cell, const StateMapCell& look) {
@@ -75,8 +75,8 @@ void CellOverlays::showProgress(StateLayer& layer, const MapItemRecord& record) 
     layer.bar->setProgress(elapsed * MILLIS_PER_SECOND, total * MILLIS_PER_SECOND);
 }
 
-void CellOverlays::showAmount(StateLayer& layer, const MapItemRecord& record) const {
-    const ProductionDefinition* production = map.mgr_game.tables.productionOf(record.buildId, record.product);
+void CellOverlays::showAmount(StateLayer& layer, CellPos cell, const MapItemRecord& record) const {
+    const ProductionDefinition* production = map.buildings.productionAt(cell);
     if (!production || !production->product) return;
     const ResourceAmount& product = *production->product;
     ShownProduct shown{.style = product.style, .amount = scaledAmount(product, record)};

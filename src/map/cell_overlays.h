@@ -45,7 +45,7 @@ private:
 
     void showLook(CellPos cell, const StateMapCell& look);
     void showProgress(StateLayer& layer, const MapItemRecord& record) const;
-    void showAmount(StateLayer& layer, const MapItemRecord& record) const;
+    void showAmount(StateLayer& layer, CellPos cell, const MapItemRecord& record) const;
 
     MapObject& map;
     std::map<CellPos, StateLayer> stateLayers;

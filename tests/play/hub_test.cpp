@@ -352,9 +352,7 @@ TEST_F(HubPlay, AProducedBubbleShowsWhatItsBuildingWillGive) {
     for (const auto& [cell, buildId, product, icon, amount] : bubbles) {
         SCOPED_TRACE(icon);
         putBuilding(Services(app().widgets), cell, buildId, MAPCELLSTATE_PRODUCED);
-        MapSettings records = mgr_game().buildings.getMapSettings("mushroom_land");
-        records[cellKey(cell)].product = product;
-        mgr_game().buildings.setMapSettings("mushroom_land", records);
+        storeProduct(cell, product);
         openHub();
 
         auto* bubble = dynamic_cast<TuiObject*>(hub().map()->renderer.attachmentsOf(cell).find(
