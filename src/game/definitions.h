@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "core/pipe_table.h"
@@ -109,6 +110,11 @@ struct BuildingDefinition {
     /// The idle look also serves for previews.
     const StateMapCell& mapcell(CellState state = MAPCELLSTATE_IDLE) const {
         return state_mapcell[static_cast<std::size_t>(state)];
+    }
+    /// A stored position in `production` that lies outside it, as a damaged save may hold, stands for the
+    /// nearest end of the list.
+    int nearestProduct(int product) const {
+        return production.empty() ? product : std::clamp(product, 1, static_cast<int>(production.size()));
     }
 };
 

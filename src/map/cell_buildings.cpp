@@ -13,8 +13,8 @@ constexpr Epoch TEST_MODE_DURATION = 1;
 constexpr std::array<std::string_view, 4> COUNTED_FAMILIES{"lorry", "sporemachine", "breed", "automat"};
 
 bool isHalted(const BuildingDefinition& row, int product) {
-    return product >= 1 && product <= std::ssize(row.production) &&
-           row.production[product - 1] == ProductionDefinition::HALT;
+    return !row.production.empty() &&
+           row.production[row.nearestProduct(product) - 1] == ProductionDefinition::HALT;
 }
 
 }  // namespace
@@ -26,12 +26,7 @@ Amount scaledAmount(const ResourceAmount& goods, const MapItemRecord& record) {
 }
 
 CellBuildings::CellBuildings(MapObject& map)
-    : map(map), records(map.mgr_game.buildings.getMapSettings(map.mapName)) {
-    // With a product that its building does not have, a record could never be collected or started again.
-    for (auto& [key, record] : records) {
-        if (!map.mgr_game.tables.productionOf(record.buildId, record.product)) record.product = 1;
-    }
-}
+    : map(map), records(map.mgr_game.buildings.getMapSettings(map.mapName)) {}
 
 const MapItemRecord* CellBuildings::recordAt(CellPos cell) const {
     const auto found = records.find(cellKey(cell));
@@ -49,7 +44,12 @@ const BuildingDefinition* CellBuildings::definitionAt(CellPos cell) const {
 
 const ProductionDefinition* CellBuildings::productionAt(CellPos cell) const {
     const MapItemRecord* record = recordAt(cell);
-    return record ? map.mgr_game.tables.productionOf(record->buildId, record->product) : nullptr;
+    return record ? productionAt(cell, record->product) : nullptr;
+}
+
+const ProductionDefinition* CellBuildings::productionAt(CellPos cell, int product) const {
+    const BuildingDefinition* row = definitionAt(cell);
+    return row ? map.mgr_game.tables.productionOf(row->id, row->nearestProduct(product)) : nullptr;
 }
 
 void CellBuildings::newBuild(CellPos cell, const std::string& buildId, CellState state) {
@@ -166,12 +166,9 @@ bool CellBuildings::changeCellEndTime(CellPos cell, Epoch delta) {
 }
 
 bool CellBuildings::consumeMaterial(CellPos cell, int product) {
-    const MapItemRecord* record = recordAt(cell);
-    GameManager& game = map.mgr_game;
-    const ProductionDefinition* production =
-        record ? game.tables.productionOf(record->buildId, product) : nullptr;
+    const ProductionDefinition* production = productionAt(cell, product);
     if (!production || !production->material) return true;
-    return game.bag.take(production->material->style, production->material->amount);
+    return map.mgr_game.bag.take(production->material->style, production->material->amount);
 }
 
 void CellBuildings::store() {

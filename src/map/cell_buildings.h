@@ -20,7 +20,9 @@ public:
     // Each is null when the cell has none. A record is good until its building is removed.
     const MapItemRecord* recordAt(CellPos cell) const;
     const BuildingDefinition* definitionAt(CellPos cell) const;
+    /// A position outside the building's list means its nearest end, here as in the product choice.
     const ProductionDefinition* productionAt(CellPos cell) const;
+    const ProductionDefinition* productionAt(CellPos cell, int product) const;
 
     /// Replaces whatever stands on the cell. Nothing happens for an unknown id.
     void newBuild(CellPos cell, const std::string& buildId, CellState state = MAPCELLSTATE_BUILDING);

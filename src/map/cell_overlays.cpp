@@ -12,6 +12,15 @@ namespace {
 constexpr double DEFAULT_OFFY = -10;
 constexpr double MILLIS_PER_SECOND = 1000;
 
+/// A bubble pictures the counter that a product raises, or a parcel for what goes into the bag.
+constexpr std::string_view BUBBLE_SHEET = "images/hub_.jsn";
+
+std::string_view bubbleIconOf(std::string_view style) {
+    if (style == "coin") return "state_coin";
+    if (style == "mushroom") return "state_mushroom";
+    return "state_item";
+}
+
 int orHidden(int cellId) {
     return cellId > 0 ? cellId : MapGround::HIDDEN;
 }
@@ -39,7 +48,7 @@ void CellOverlays::updateCell(CellPos cell) {
     StateLayer& layer = stateLayers[cell];
     if (!layer.layerState) return;
     if (look.progress) showProgress(layer, *record);
-    showAmount(layer, *record);
+    showAmount(layer, cell, *record);
 }
 
 void CellOverlays::showLook(CellPos cell, const StateMapCell& look) {
@@ -66,16 +75,22 @@ void CellOverlays::showProgress(StateLayer& layer, const MapItemRecord& record) 
     layer.bar->setProgress(elapsed * MILLIS_PER_SECOND, total * MILLIS_PER_SECOND);
 }
 
-void CellOverlays::showAmount(StateLayer& layer, const MapItemRecord& record) const {
-    const ProductionDefinition* production = map.mgr_game.tables.productionOf(record.buildId, record.product);
+void CellOverlays::showAmount(StateLayer& layer, CellPos cell, const MapItemRecord& record) const {
+    const ProductionDefinition* production = map.buildings.productionAt(cell);
     if (!production || !production->product) return;
-    const Amount amount = scaledAmount(*production->product, record);
-    if (std::exchange(layer.shownAmount, amount) == amount) return;
+    const ResourceAmount& product = *production->product;
+    ShownProduct shown{.style = product.style, .amount = scaledAmount(product, record)};
+    if (layer.shownProduct == shown) return;
 
-    if (auto* label = layer.layerState->tui_all<TuiText>("lblAmount")) {
-        label->setText(amount);
-        centreIconAndAmount(*layer.layerState, *label);
+    auto* label = layer.layerState->tui_all<TuiText>("lblAmount");
+    if (!label) return;
+    // One building may make coins or items, so its bubble cannot keep the picture that its layout has.
+    if (auto* icon = layer.layerState->tui_all<TuiImage>("sprIcon")) {
+        icon->setPicture(map.core.mgr_res.picture(BUBBLE_SHEET, bubbleIconOf(product.style)));
     }
+    label->setText(shown.amount);
+    centreIconAndAmount(*layer.layerState, *label);
+    layer.shownProduct = std::move(shown);
 }
 
 std::optional<CellPos> CellOverlays::bubbleAt(Point point) const {

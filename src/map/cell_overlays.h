@@ -30,16 +30,22 @@ public:
     void showNpc(CellPos cell, const NpcStep::Layer& look);
 
 private:
+    /// What a bubble says that its building will give.
+    struct ShownProduct {
+        std::string style;
+        Amount amount = 0;
+        bool operator==(const ShownProduct&) const = default;
+    };
     struct StateLayer {
         std::string lastStateLayer;
         Handle<TuiObject> layerState;
         std::optional<ProgressBar> bar;
-        std::optional<Amount> shownAmount;
+        std::optional<ShownProduct> shownProduct;
     };
 
     void showLook(CellPos cell, const StateMapCell& look);
     void showProgress(StateLayer& layer, const MapItemRecord& record) const;
-    void showAmount(StateLayer& layer, const MapItemRecord& record) const;
+    void showAmount(StateLayer& layer, CellPos cell, const MapItemRecord& record) const;
 
     MapObject& map;
     std::map<CellPos, StateLayer> stateLayers;

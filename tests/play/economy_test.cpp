@@ -238,6 +238,39 @@ TEST_F(Economy, AProductBeyondTheListBecomesItsLast) {
     EXPECT_EQ(buildingAt(HOME_PLOT).product, 3);
 }
 
+TEST_F(Economy, AStoredProductOutsideTheListOpensTheChoiceOnItsNearestEnd) {
+    mgr_game().set("mushroom", 0);
+    const std::pair<int, int> products[] = {{7, 5}, {0, 1}};
+    for (const auto& [stored, nearest] : products) {
+        SCOPED_TRACE(stored);
+        putBuilding(Services(app().widgets), HOME_PLOT, "automat_3");
+        storeProduct(HOME_PLOT, stored);
+        openHub();
+        tapCell(HOME_PLOT);
+        EXPECT_EQ(buildingAt(HOME_PLOT).product, stored);
+        EXPECT_EQ(isShown("lblHalted"), nearest == 5);  // The last entry is the halt.
+        press("btnClose");
+        EXPECT_EQ(buildingAt(HOME_PLOT).product, nearest);
+    }
+}
+
+TEST_F(Economy, AProducedBuildingWithAProductOutsideItsListGivesWhatItsNearestEndMakes) {
+    mgr_game().set("coin", 0);
+    putBuilding(Services(app().widgets), HOME_PLOT, "automat_3", MAPCELLSTATE_PRODUCED);
+    storeProduct(HOME_PLOT, 0);
+    openHub();
+    tapCell(HOME_PLOT);
+    EXPECT_EQ(held("coin"), 1100);
+    EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_IDLE);
+
+    putBuilding(Services(app().widgets), HOME_PLOT, "automat_3", MAPCELLSTATE_PRODUCED);
+    storeProduct(HOME_PLOT, 7);
+    openHub();
+    tapCell(HOME_PLOT);
+    EXPECT_EQ(held("coin"), 1100);
+    EXPECT_EQ(scenes().overlayName(), "pop_build_detail_productselect");
+}
+
 TEST_F(Economy, TheUpgradeCardsLinesStandInItsMiddleHoweverFewTheyAre) {
     const auto boundsOf = [this](std::optional<int> number) {
         return driver().element("lblText", number).contentBounds();

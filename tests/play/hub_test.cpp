@@ -338,6 +338,33 @@ TEST_F(HubPlay, AnItemGoesIntoTheBagWhichOpensOverTheLand) {
     EXPECT_EQ(buildingAt(HOME_BASE).state, MAPCELLSTATE_PRODUCING);
 }
 
+TEST_F(HubPlay, AProducedBubbleShowsWhatItsBuildingWillGive) {
+    struct Bubble {
+        CellPos cell;
+        const char* buildId;
+        int product;
+        const char* icon;
+        const char* amount;
+    };
+    const Bubble bubbles[] = {{HOME_PLOT, "automat_1", 1, "state_coin", "200"},
+                              {HOME_PLOT, "automat_1", 2, "state_item", "1"},
+                              {HOME_BASE, "magicwood_1", 1, "state_mushroom", "12"}};
+    for (const auto& [cell, buildId, product, icon, amount] : bubbles) {
+        SCOPED_TRACE(icon);
+        putBuilding(Services(app().widgets), cell, buildId, MAPCELLSTATE_PRODUCED);
+        storeProduct(cell, product);
+        openHub();
+
+        auto* bubble = dynamic_cast<TuiObject*>(hub().map()->renderer.attachmentsOf(cell).find(
+            [](DisplayObject& object) { return dynamic_cast<TuiObject*>(&object); }));
+        ASSERT_NE(bubble, nullptr);
+        EXPECT_EQ(bubble->label("lblAmount").getText(), amount);
+        const Picture& shown = bubble->image("sprIcon").obj_bg.picture();
+        const Picture wanted = app().core.mgr_res.picture("images/hub_.jsn", icon);
+        EXPECT_TRUE(shown.texture == wanted.texture && shown.area == wanted.area) << "another picture";
+    }
+}
+
 TEST_F(HubPlay, ADamagedSaveStillOpensTheHub) {
     mgr_game().set("gem", -7);
     mgr_game().set("map_pos_x", 99);

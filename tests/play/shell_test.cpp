@@ -277,7 +277,6 @@ struct Cloud : Shell {
         const int sent = uploads();
         logIn("btnGC");
         arrive(/*skip=*/true);
-        EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
         EXPECT_EQ(uploads(), sent);
         EXPECT_EQ(mgr_game().getInt("coin"), 100);
     }
@@ -325,6 +324,7 @@ TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
 
     failing = true;
     playLocallyOnAnotherDevice();
+    EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
     failing = false;
     EXPECT_EQ(*readFile(copyFile()), copy);
 }
@@ -336,6 +336,7 @@ TEST_F(Cloud, AnUnreadableCopyIsLeftWholeAndThePlayerPlaysOnTheLocalGame) {
     replaceFile(copyFile(), "not a settings document");
 
     playLocallyOnAnotherDevice();
+    EXPECT_TRUE(sawTip("tip.gamecenter_logged")) << "the login itself went through";
     EXPECT_EQ(*readFile(copyFile()), "not a settings document");
 }
 

@@ -103,6 +103,26 @@ TEST_F(Pool, ThreeMushroomsAndABoardHatchASporelingThatGrowsInThePool) {
     EXPECT_TRUE(isShown("btnAbandon"));
 }
 
+TEST_F(Pool, TheGrowingTimeShownIsTheOneThatAnIdleLibraryLeavesThePool) {
+    constexpr CellPos LIBRARY{4, 6};
+    const std::pair<CellState, const char*> libraries[] = {{MAPCELLSTATE_BUILDING, "3m"},
+                                                           {MAPCELLSTATE_IDLE, "1m"}};
+    for (const auto& [state, shown] : libraries) {
+        SCOPED_TRACE(shown);
+        putBuilding(Services(app().widgets), LIBRARY, "lib_1", state);
+        visit();
+        EXPECT_EQ(textOf("lblSporelingDuration"), shown);
+    }
+
+    store("hp:40|mushrooms:mushroom_1_1#mushroom_1_2#mushroom_1_3|alive:false");
+    mgr_game().set("coin", cst::SPORELING_REBORN_COST);
+    visit(MAPCELLSTATE_PRODUCED);
+    press("btnReborn");
+    press("btnOk");
+    skip(1min);
+    EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_PRODUCED);
+}
+
 TEST_F(Pool, TheManualsOpenOnceAtATimeAndFillInTheSporelingsNumbers) {
     // Cap Bash grows with str and chs: (7 + 3) / 5. Without int or agi, the others have only ord: 5 / 5.
     store("str:7|chs:3|ord:5|hp:40|mushrooms:mushroom_1_1#mushroom_1_2#mushroom_1_3|alive:true|mood:80");

@@ -33,6 +33,13 @@ protected:
         openHub();
     }
 
+    /// Stores another product for the building on a cell of the home land, as a save may hold it.
+    void storeProduct(CellPos cell, int product) {
+        MapSettings records = mgr_game().buildings.getMapSettings("mushroom_land");
+        records[cellKey(cell)].product = product;
+        mgr_game().buildings.setMapSettings("mushroom_land", records);
+    }
+
     /// These two throw unless the hub is the current scene.
     MapScene& hub() {
         auto* scene = dynamic_cast<MapScene*>(scenes().current());

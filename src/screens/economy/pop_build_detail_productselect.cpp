@@ -30,7 +30,7 @@ void ProductSelectOverlay::create() {
     }
     selectedSprite = sprites.playLooping(tiles, {"selected"});
     selectedSprite->setScale(MARKER_SCALE);
-    updateProduct(std::clamp(building.mapRec.product, 1, count));
+    updateProduct(definition()->nearestProduct(building.mapRec.product));
 }
 
 void ProductSelectOverlay::addTile(int productIdx) {

@@ -5,9 +5,9 @@
 
 #include "core/cst.h"
 #include "core/sptools_text.h"
-#include "core/tinyutils_text.h"
 #include "screens/economy/sporeling_stats.h"
 #include "widgets/pop_bag.h"
+#include "widgets/production_card.h"
 
 namespace velmora {
 
@@ -51,8 +51,10 @@ void SporelingPoolOverlay::create() {
     updateSporeling();
     const std::optional<ResourceAmount>& cost = production ? production->material : std::nullopt;
     label("lblSporelingCost").setText(sptools::formatNumber(cost ? static_cast<double>(cost->amount) : 0));
-    const Epoch growing = production ? production->duration : 0;
-    label("lblSporelingDuration").setText(tinyutils::getTimeStringBySec(static_cast<double>(growing)));
+    if (production) {
+        label("lblSporelingDuration")
+            .setText(productionTimeText(mgr_game, *production, building.mapRec.buildId));
+    }
 }
 
 void SporelingPoolOverlay::showProducePage(bool shown) {

@@ -110,9 +110,10 @@ void MainMenuScene::onDownloaded(DownloadResult result) {
     mgr_settings.set("gameCenterID", context.online.mgr_plugin.getGCPlayerID());
     ui.mgr_loading.hide();
     mgr_game.achievements.initAchievement();
-    if (result == DownloadResult::Saved && adoptCloudCopy()) {
-        // Grants must not come back with the next download, so their removal goes out at once.
-        if (applyGrants()) upload(/*force=*/true);
+    if (result == DownloadResult::Saved) {
+        // Grants must not come back with the next download, so their removal goes out at once. A copy that
+        // does not decode is left as it is, though the login has gone through.
+        if (adoptCloudCopy() && applyGrants()) upload(/*force=*/true);
         showLoggedTip();
     } else if (result == DownloadResult::NoCopy && !core.cfg.guest) {
         // Only a server that has no copy for this player may take the local one as the cloud's.
