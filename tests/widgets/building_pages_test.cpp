@@ -103,7 +103,7 @@ TEST_F(BuildingPagesTest, ShowsTheNextLevelWithItsPriceTimeAndItems) {
 
 TEST_F(BuildingPagesTest, TheTopLevelListsEarningsAndAllRewardsAndOffersNothing) {
     TuiObject& page = open("hut_3");
-    EXPECT_THAT(rows(page), ElementsAre("Three", "Coins: 0.5 a minute, up to 60", "Coins +600", "Gems +1",
+    EXPECT_THAT(rows(page), ElementsAre("Three", "Coins: 0.5 a minute, up to 60", "Coins +600", "Gem +1",
                                         "Mushroom storage +5", "Fully upgraded!"));
     EXPECT_FALSE(page.button("btnUpgrade").isVisible);
     EXPECT_EQ(page.element("layerCurrent").localToContent().x, 0);
