@@ -1,4 +1,5 @@
 #include "drive/game_state.h"
+#include "support/coverings.h"
 #include "support/label_fit.h"
 #include "support/play_test.h"
 
@@ -39,9 +40,18 @@ struct EveryScreen : PlayTest, testing::WithParamInterface<Viewer> {
         EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.bottom()}))
             << object.id << " is off the screen";
     }
+
+    /// Tips and banners lie on the stage, outside every screen, and are not checked here.
+    void checkNothingCovers() {
+        Group* top = CoverFinder::topScreen(app().engine.display);
+        ASSERT_TRUE(top);
+        EXPECT_THAT(finder.coverings(finder.drawnBelow(*top)), testing::IsEmpty());
+    }
+
+    CoverFinder finder;
 };
 
-TEST_P(EveryScreen, OpensWithNothingMissingUnfilledOrOutOfReach) {
+TEST_P(EveryScreen, OpensWithNothingMissingUnfilledCoveredOrOutOfReach) {
     for (const std::string& name : app().screens.names()) {
         SCOPED_TRACE(name);
         open(name);
@@ -51,15 +61,24 @@ TEST_P(EveryScreen, OpensWithNothingMissingUnfilledOrOutOfReach) {
             checkElement(*object);
         }
         EXPECT_THAT(overflowingLabels(app().engine.display.root()), testing::IsEmpty());
+        checkNothingCovers();
         ASSERT_THAT(app().engine.missing.all(), testing::IsEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Viewers, EveryScreen,
-                         testing::Values(Viewer{"EnglishShort", "en", {640, 960}},
-                                         Viewer{"SimplifiedUsual", "zh-CN", {720, 1280}},
-                                         Viewer{"TraditionalTall", "zh-TW", {1125, 2436}},
-                                         Viewer{"EnglishTablet", "en", {768, 1024}}));
+constexpr Size SHORT{640, 960};
+constexpr Size USUAL{720, 1280};
+constexpr Size TALL{1125, 2436};
+constexpr Size TABLET{768, 1024};
+
+INSTANTIATE_TEST_SUITE_P(
+    Viewers, EveryScreen,
+    testing::Values(Viewer{"EnglishShort", "en", SHORT}, Viewer{"EnglishUsual", "en", USUAL},
+                    Viewer{"EnglishTall", "en", TALL}, Viewer{"EnglishTablet", "en", TABLET},
+                    Viewer{"SimplifiedShort", "zh-CN", SHORT}, Viewer{"SimplifiedUsual", "zh-CN", USUAL},
+                    Viewer{"SimplifiedTall", "zh-CN", TALL}, Viewer{"SimplifiedTablet", "zh-CN", TABLET},
+                    Viewer{"TraditionalShort", "zh-TW", SHORT}, Viewer{"TraditionalUsual", "zh-TW", USUAL},
+                    Viewer{"TraditionalTall", "zh-TW", TALL}, Viewer{"TraditionalTablet", "zh-TW", TABLET}));
 
 }  // namespace
 }  // namespace velmora

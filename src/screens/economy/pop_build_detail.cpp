@@ -4,8 +4,9 @@ namespace velmora {
 
 namespace {
 
-/// The tech tree's button comes out from behind the panel.
-constexpr double TECH_TREE_SLIDE = 50;
+/// The tech tree's button drops into the row that a library, which has no next level, leaves free at the
+/// foot of its panel. It stays within the panel, so as not to lie over the hub's bars below.
+constexpr double TECH_TREE_SLIDE = 12;
 
 }  // namespace
 
