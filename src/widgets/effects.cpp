@@ -16,9 +16,9 @@ namespace {
 
 constexpr int TIP_ROWS = 4;
 constexpr double TIP_ROW_HEIGHT = 32;
-/// The first row lies below the counters and buttons at the top of the hub, and a tip that wraps the count
+/// The first row lies below the two rows of counters at the top of the hub, and a tip that wraps the count
 /// takes the row below the third instead of one over them.
-constexpr double TIP_FIRST_ROW_Y = 64;
+constexpr double TIP_FIRST_ROW_Y = 84;
 /// Tips and banners drop this far into their rows, so that on the way they cross nothing above.
 constexpr double DROP_DISTANCE = 12;
 constexpr Size TIP_PADDING{32, 11};

@@ -31,7 +31,11 @@ protected:
 };
 
 TEST_F(NothingCovers, ANewTipComesToRestWithoutCrossingTheCounters) {
+    // Both rows of counters, as a player has them once mushrooms have been gathered.
+    mgr_game().set("sum_mushroom_total", 1);
+    mgr_game().set("sum_rare_mushroom_total", 1);
     openHub();
+    ASSERT_TRUE(isShown("lblMushroom") && isShown("lblRareMushroom"));
     Group& stage = app().engine.display.stage();
     app().widgets.effects.showtip("tip.search_not_found");
     Group& tip = *stage.child(stage.numChildren() - 1).asGroup();
