@@ -69,10 +69,13 @@ void ArenaOverlay::addTile(const ArenaRec& rival, int index, int current) {
     const int column = (index - 1) % TILES_A_ROW;
     const int row = (index - 1) / TILES_A_ROW;
     tile.moveTo({column * TILE_STEP + FIRST_TILE.x, row * TILE_STEP + FIRST_TILE.y});
+    // The rival to fight next is a button that carries its own number and swords, and dips with them.
+    const bool isNext = index == current;
     tile.label("lblLevel").setText(index);
+    tile.label("lblLevel").isVisible = !isNext;
+    tile.label("lblRivalLevel").setText(index);
     tile.element("sprLock").isVisible = current < index;
-    tile.element("btnArenaItem").isVisible = index == current;
-    tile.element("sprItem").isVisible = index == current;
+    tile.element("btnArenaItem").isVisible = isNext;
     tile.element("sprCleared").isVisible = index < current;
     challengeList.push_back(tile);
 }
