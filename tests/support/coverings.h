@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "platform/display/particles.h"
 #include "platform/display/shapes.h"
@@ -145,8 +146,20 @@ private:
     Rect opaquePart(const Image& image, const Rect& local) {
         const Picture& picture = image.picture();
         if (!picture || picture.area.isEmpty()) return local;
-        const Bitmap& pixels = pixelsOf(picture.texture);
+        const Rect opaque = opaqueIn(picture);
+        const double across = local.width / picture.area.width;
+        const double down = local.height / picture.area.height;
+        return {local.x + opaque.x * across, local.y + opaque.y * down, opaque.width * across,
+                opaque.height * down};
+    }
+
+    /// The same within a picture's area, from its top-left corner, in units.
+    Rect opaqueIn(const Picture& picture) {
         const Rect area = picture.area;
+        const auto key = std::tuple(picture.texture.get(), area.x, area.y, area.width, area.height);
+        if (const auto known = opaque.find(key); known != opaque.end()) return known->second;
+
+        const Bitmap& pixels = pixelsOf(picture.texture);
         const int left = pixelOf(area.x), top = pixelOf(area.y);
         const int right = pixelOf(area.right()), bottom = pixelOf(area.bottom());
         int minX = right, minY = bottom, maxX = left - 1, maxY = top - 1;
@@ -157,11 +170,11 @@ private:
                 minY = std::min(minY, y), maxY = std::max(maxY, y);
             }
         }
-        if (maxX < minX) return {};
-        const double across = local.width / area.width;
-        const double down = local.height / area.height;
-        return {local.x + (minX - left) / 2.0 * across, local.y + (minY - top) / 2.0 * down,
-                (maxX - minX + 1) / 2.0 * across, (maxY - minY + 1) / 2.0 * down};
+        const double unit = PIXELS_PER_UNIT;
+        const Rect found = maxX < minX ? Rect{}
+                                       : Rect{(minX - left) / unit, (minY - top) / unit,
+                                              (maxX - minX + 1) / unit, (maxY - minY + 1) / unit};
+        return opaque[key] = found;
     }
 
     static int pixelOf(double units) { return static_cast<int>(std::lround(units * PIXELS_PER_UNIT)); }
@@ -213,6 +226,7 @@ private:
     }
 
     std::map<const Texture*, std::pair<TexturePtr, Bitmap>> read;
+    std::map<std::tuple<const Texture*, double, double, double, double>, Rect> opaque;
 };
 
 }  // namespace velmora
