@@ -51,7 +51,7 @@ bool CloudTransport::uploadSettings(const Lifetime& owner, std::string_view appi
     const auto finish = [this, caller = owner.watch(),
                          onDone = std::move(onDone)](const WebResponse& response) {
         printOutcome(response);
-        if (!onDone || !caller.isAlive()) return;
+        if (!onDone || !caller.isActive()) return;
         onDone(response.isError ? UploadResult{} : UploadResult{response.body, response.succeeded()});
     };
     engine.host.console << "Upload started\n";

@@ -162,7 +162,7 @@ private:
     void fail() {
         connection.reset();
         if (!std::exchange(retried, true)) return next(LAST_PAUSE, &Download::attempt);
-        if (options.onError && lifetime.isAlive()) options.onError();
+        if (options.onError && lifetime.isActive()) options.onError();
     }
 
     Lifetime lifetime;

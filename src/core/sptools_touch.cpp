@@ -38,7 +38,7 @@ Draggable::Draggable(DisplayObject& object)
       glide(lifetime.child()) {}
 
 bool dragObject(Draggable* object, const TouchEvent& touch) {
-    if (!object || !object->lifetime.isAlive()) return false;
+    if (!object || !object->lifetime.isActive()) return false;
     object->glide = object->lifetime.child();
     if (touch.phase == TouchPhase::Began) {
         object->offset = touch.point() - object->getPosition();

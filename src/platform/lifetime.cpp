@@ -11,12 +11,23 @@ bool Liveness::isAlive() const {
     return flag != nullptr;
 }
 
+bool Liveness::isActive() const {
+    for (const Flag* link = flag.get(); link; link = link->parent.get()) {
+        if (link->ended || link->stopped) return false;
+    }
+    return flag != nullptr;
+}
+
 Liveness Liveness::branch() const {
     return flag ? Liveness(std::make_shared<Flag>(Flag{.parent = flag})) : Liveness();
 }
 
 void Liveness::end() const {
     if (flag) flag->ended = true;
+}
+
+void Liveness::stop() const {
+    if (flag) flag->stopped = true;
 }
 
 Lifetime::Lifetime(Scheduler& scheduler) : scheduler(&scheduler), state(std::make_shared<Liveness::Flag>()) {}

@@ -10,13 +10,17 @@ namespace velmora {
 
 class Scheduler;
 
-/// Tells whether something is still there. Cheap to copy, and safe to keep for ever.
+/// Tells whether something is still there, and whether it still acts. Cheap to copy, and safe to keep for
+/// ever.
 class Liveness {
 public:
     /// Watches nothing, and so is never alive.
     Liveness() = default;
 
+    /// Not yet ended.
     bool isAlive() const;
+    /// Alive and not stopped: what was scheduled for it may still run.
+    bool isActive() const;
 
 private:
     friend class Lifetime;
@@ -24,12 +28,14 @@ private:
 
     struct Flag {
         bool ended = false;
+        bool stopped = false;
         std::shared_ptr<const Flag> parent;
     };
 
     explicit Liveness(std::shared_ptr<Flag> flag) : flag(std::move(flag)) {}
     Liveness branch() const;
     void end() const;
+    void stop() const;
 
     std::shared_ptr<Flag> flag;
 };
@@ -41,7 +47,7 @@ public:
     /// A ticket that is pending until it is cancelled or its owner ends.
     explicit Ticket(const Liveness& owner) : state(owner.branch()) {}
 
-    bool isPending() const { return state.isAlive(); }
+    bool isPending() const { return state.isActive(); }
     /// Safe at any time: twice, after the thing has ended, or from inside its own callback.
     void cancel() const { state.end(); }
 
@@ -69,7 +75,11 @@ public:
     Lifetime child() const { return {*scheduler, state.branch()}; }
 
     void end() { state.end(); }
+    /// Cancels what was scheduled through this span and drops what is scheduled later, while the span itself
+    /// goes on: a scene that is being left stays on the display for its transition, and does nothing more.
+    void stop() { state.stop(); }
     bool isAlive() const { return state.isAlive(); }
+    bool isActive() const { return state.isActive(); }
     const Liveness& watch() const { return state; }
 
     /// The frame clock: time since the game started.
@@ -82,12 +92,13 @@ public:
     Ticket animate(Timing timing, std::function<void(double)> apply,
                    std::function<void()> onComplete = {}) const;
 
-    /// Wraps a callback so that it does nothing (and gives an empty result) once this span has ended.
+    /// Wraps a callback so that it does nothing (and gives an empty result) once this span has ended or
+    /// stopped.
     template <typename Callback>
     auto guard(Callback callback) const {
         return [owner = state, callback = std::move(callback)]<typename... Args>(Args&&... args) {
             using Result = std::invoke_result_t<const Callback&, Args...>;
-            return owner.isAlive() ? callback(std::forward<Args>(args)...) : Result();
+            return owner.isActive() ? callback(std::forward<Args>(args)...) : Result();
         };
     }
 

@@ -37,7 +37,7 @@ void Scenes::go(const std::string& name, SceneEffect effect, std::any params) {
         closeOverlay({});
         const Handle<Scene> leaving = scene;
         if (leaving) {
-            leaving->hide(Phase::Will);
+            leave(*leaving);
             // Two visits to one scene never overlap: the new one may read what the old one stores as it goes.
             if (leaving->name() == name) dismiss(*leaving);
         }
@@ -107,7 +107,7 @@ void Scenes::closeOverlay(SceneEffect effect) {
     finish(overlayChange);
     const Handle<Scene> leaving = std::exchange(shownOverlay, {});
     if (!leaving) return;
-    leaving->hide(Phase::Will);
+    leave(*leaving);
     begin(overlayChange, effect, leaving, {});
 }
 
@@ -145,6 +145,12 @@ void Scenes::finish(Change& change) {
 void Scenes::updateTouchGuards() {
     modalShield.isVisible = shownOverlay || overlayChange.running;
     display.input.setWithheld(isChanging());
+}
+
+void Scenes::leave(Scene& leaving) {
+    leaving.hide(Phase::Will);
+    // A visit ends when it is left: only its picture stays for the transition, and nothing of it acts on.
+    leaving.freeze();
 }
 
 void Scenes::dismiss(Scene& leaving) {

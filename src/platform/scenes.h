@@ -91,6 +91,7 @@ private:
     void pose(const Change& change, double progress);
     void finish(Change& change);
     void updateTouchGuards();
+    static void leave(Scene& leaving);
     static void dismiss(Scene& leaving);
 
     Display& display;

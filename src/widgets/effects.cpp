@@ -175,7 +175,7 @@ void Effects::newCollectAni(const std::string& picture, Point from, Point to, st
     const auto land = [this, pieces, landed = std::make_shared<int>(0), caller = owner.watch(),
                        onDone = std::move(onDone)] {
         if (++*landed < pieces) return;
-        if (onDone && caller.isAlive()) onDone();
+        if (onDone && caller.isActive()) onDone();
         core.mgr_audio.playSound("collect", pieces);
     };
 

@@ -59,6 +59,36 @@ TEST_F(ScenesTest, PhasesSurroundTheTransitionAndTheNewSceneIsCurrentAtOnce) {
     EXPECT_THAT(heard, ElementsAre("a did hide", "a destroy", "b did show"));
 }
 
+TEST_F(ScenesTest, ALeftSceneOrOverlayIsAStillPictureUntilItsTransitionEnds) {
+    scenes.showOverlay("pop");
+    const auto leave = [this](bool overlay) {
+        if (overlay) {
+            scenes.hideOverlay(crossFade(300ms));
+        } else {
+            scenes.go("b", crossFade(300ms));
+        }
+    };
+    for (const bool overlay : {true, false}) {
+        SCOPED_TRACE(overlay ? "overlay" : "scene");
+        const Handle<Scene> left = overlay ? scenes.overlay() : scenes.current();
+        auto& child = left->add<RectShape>(Rect{0, 0, 10, 10});
+        left->lifetime.every(10ms, [this] { heard.emplace_back("timer"); });
+        child.tween({.time = 1s, .x = 100});
+        wait(50ms);
+        leave(overlay);
+        heard.clear();
+        wait(100ms);
+        ASSERT_TRUE(left);
+        EXPECT_TRUE(left->isShown()) << "drawn while it fades";
+        const double x = child.x;
+        wait(100ms);
+        EXPECT_EQ(child.x, x) << "its tweens stand still";
+        EXPECT_THAT(heard, ElementsAre());
+        wait(150ms);
+        EXPECT_FALSE(left);
+    }
+}
+
 TEST_F(ScenesTest, EveryEffectMovesSomethingAndEndsWithTheSceneInPlace) {
     const Bitmap atRest = shoot();
     const int objects = display.objectCount();

@@ -43,27 +43,34 @@ TEST_F(SchedulerTest, ACallbackMayCancelItselfAndWhatIsDueInTheSameFrame) {
     EXPECT_THAT(heard, ElementsAre("x", "x"));
 }
 
-TEST_F(SchedulerTest, NothingRunsAfterItsLifetimeOrThatOnesParent) {
-    Lifetime parent(engine.scheduler);
-    Lifetime work = parent.child();
-    work.after(10ms, note("replaced"));
-    work = parent.child();
-    work.after(10ms, note("kept"));
-    runFrames(1);
+TEST_F(SchedulerTest, NothingRunsAfterItsLifetimeOrThatOnesParentEndsOrStops) {
+    for (const bool stopping : {false, true}) {
+        SCOPED_TRACE(stopping ? "stopped" : "ended");
+        heard.clear();
+        Lifetime parent(engine.scheduler);
+        Lifetime work = parent.child();
+        work.after(10ms, note("replaced"));
+        work = parent.child();
+        work.after(10ms, note("kept"));
+        runFrames(1);
 
-    Signal<> signal;
-    signal.connect(work, note("signal"));
-    work.after(10ms, note("timer"));
-    work.eachFrame(note("frame"));
-    work.animate(
-        {.time = 10ms}, [&](double) { heard.emplace_back("step"); }, note("complete"));
-    const auto guarded = work.guard(note("guarded"));
-    parent.end();
-    work.after(0ms, note("late"));
-    signal.emit();
-    guarded();
-    wait(1s);
-    EXPECT_THAT(heard, ElementsAre("kept"));
+        Signal<> signal;
+        signal.connect(work, note("signal"));
+        work.after(10ms, note("timer"));
+        work.eachFrame(note("frame"));
+        work.animate(
+            {.time = 10ms}, [&](double) { heard.emplace_back("step"); }, note("complete"));
+        const auto guarded = work.guard(note("guarded"));
+        stopping ? parent.stop() : parent.end();
+        work.after(0ms, note("late"));
+        signal.emit();
+        guarded();
+        wait(1s);
+        EXPECT_THAT(heard, ElementsAre("kept"));
+        // A stopped span is still there: what watches it, as a handle does, still finds it.
+        EXPECT_EQ(work.isAlive(), stopping);
+        EXPECT_FALSE(work.isActive());
+    }
 }
 
 TEST_F(SchedulerTest, ATweenEasesFromWhereTheObjectIsAfterItsDelay) {

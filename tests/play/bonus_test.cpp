@@ -141,6 +141,31 @@ TEST_F(DailyGifts, AGiftAlreadyOpenOnTheHubIsNotOfferedASecondTime) {
     EXPECT_FALSE(giftShown());
 }
 
+TEST_F(DailyGifts, AGameLeftOpenOnTheHubOffersTheNextDaysGiftWhenItIsResumed) {
+    placeALorry();
+    openHub();
+    wait(1s);
+    press("btnClaim");
+    const auto resumeAfter = [this](std::chrono::seconds away) {
+        app().engine.send(AppEvent::Suspend);
+        driver().skip(away);
+        app().engine.send(AppEvent::Resume);
+        wait(1s);
+    };
+    const auto lastFetch = [this] { return app().core.mgr_settings.getInt("adbarupdatetime"); };
+    const double fetched = lastFetch();
+    resumeAfter(10min);
+    EXPECT_EQ(lastFetch(), fetched) << "the server is asked at most every half hour";
+    EXPECT_FALSE(giftShown());
+
+    const Epoch now = driver().clock.now();
+    resumeAfter(std::chrono::seconds(tinyutils::fixDayTime(now) + DailyBonus::DAY + 3600 - now));
+    EXPECT_GT(lastFetch(), fetched);
+    ASSERT_TRUE(giftShown());
+    press("btnClaim");
+    EXPECT_EQ(stored().day, 3);
+}
+
 TEST_F(DailyGifts, AnItemWaitsWhileTheBagIsFullAndTheBagCanBeOpenedThere) {
     placeALorry();
     mgr_game().set(DailyBonus::PROPERTY, DailyBonusRecord{.lasttime = 1, .day = 2}.text());

@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <set>
+
 #include "core/build_settings.h"
 #include "core/enc.h"
 #include "online/builtin_server.h"
@@ -116,6 +118,29 @@ TEST_F(Shell, AStartedOverGameIsNewAndShowsTheFilmAgain) {
     EXPECT_TRUE(mgr_game().getBool("beginning_shown"));
     EXPECT_EQ(buildingAt(HOME_PLOT).buildId, "");
     EXPECT_EQ(mgr_game().bag.getItemAmount("golden_key"), 0);
+}
+
+TEST_F(Shell, NothingOfTheOldGameIsWrittenWhileTheNewOneStarts) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    openOnHub("btnSettings", "pop_settings");
+    press("btnRestart");
+    driver().tap("btnOk");
+
+    // Read from the file, frame by frame, so that a save that is soon overwritten is caught too.
+    const Path save = data.path() / "documents/settings.jsn";
+    std::set<std::string> written;
+    const auto title = [this] { return scenes().currentName() == "scn_mainmenu" && !scenes().isChanging(); };
+    while (!title()) {
+        ASSERT_LT(app().engine.scheduler.now(), 60s) << "the title never came";
+        wait(1ms);
+        const Json document = Json::parse(enc::fromStored(readFile(save).value()));
+        for (const auto& [key, value] : document.items()) {
+            written.insert(key);
+        }
+    }
+    // The save's own marks and the restart's flag: the splash and the title write nothing of their own.
+    EXPECT_THAT(written, testing::ElementsAre("force_upload", "key", "sync_ver"));
 }
 
 TEST_F(Shell, APackIsBoughtAndEachAdvertGivesOneGemAMinute) {

@@ -62,6 +62,15 @@ void DisplayObject::retire() {
     onRemoved();
 }
 
+void DisplayObject::freeze() {
+    lifetime.stop();
+    if (Group* group = asGroup()) {
+        for (DisplayObject* child : group->children()) {
+            child->freeze();
+        }
+    }
+}
+
 bool DisplayObject::isShown() const {
     return !isRemoved() && isVisible && alpha > 0 && (!owner || owner->isShown());
 }

@@ -70,6 +70,9 @@ public:
     /// or from the object's own callback: the memory stays until the end of the frame.
     void removeSelf();
     bool isRemoved() const { return !lifetime.isAlive(); }
+    /// Stops all that was or will be scheduled for the object and all in it, which stay on the display as
+    /// they are until they are removed.
+    void freeze();
     /// Visible and not fully transparent, as is every group above it.
     bool isShown() const;
 

@@ -67,6 +67,10 @@ void MapScene::create() {
         mgr_game.add("coin", TEST_MODE_COINS);
         mgr_game.add("gem", TEST_MODE_GEMS);
     }
+    // A game that comes back may have crossed into another day while it was away.
+    engine.appEvents.connect(lifetime, [this](AppEvent event) {
+        if (event == AppEvent::Resume) giftOffered = false;
+    });
     update();
     updateHud();
     // The earnings are offered last, so that they lie above the gift when both are due.
@@ -74,9 +78,9 @@ void MapScene::create() {
     OfflineEarningsPanel::offer(widgets);
 }
 
-// Once a visit, as soon as the server's clock is known, which may be a moment after the hub opens, and
-// never over the earnings or while someone speaks: the guide's words on arrival come first, and a talk
-// begun by a tap is heard to its end.
+// Once a visit and once after each resume, as soon as the server's clock is known, which may be a moment
+// after the hub opens, and never over the earnings or while someone speaks: the guide's words on arrival come
+// first, and a talk begun by a tap is heard to its end.
 void MapScene::offerGift() {
     if (giftOffered || DailyBonus(mgr_game, mgr_settings).serverTime() <= 0) return;
     if (OfflineEarningsPanel::isOpen(widgets) || widgets.pop_talking.isShowing()) return;
