@@ -71,11 +71,13 @@ void ArenaOverlay::addTile(const ArenaRec& rival, int index, int current) {
     tile.moveTo({column * TILE_STEP + FIRST_TILE.x, row * TILE_STEP + FIRST_TILE.y});
     // The rival to fight next is a button that carries its own number and swords, and dips with them.
     const bool isNext = index == current;
-    tile.label("lblLevel").setText(index);
-    tile.label("lblLevel").isVisible = !isNext;
-    tile.label("lblRivalLevel").setText(index);
+    TuiButton& next = tile.button("btnArenaItem");
+    next.label("lblLevel").setText(index);
+    next.isVisible = isNext;
+    TuiText& number = tile.label("lblLevel");
+    number.setText(index);
+    number.isVisible = !isNext;
     tile.element("sprLock").isVisible = current < index;
-    tile.element("btnArenaItem").isVisible = isNext;
     tile.element("sprCleared").isVisible = index < current;
     challengeList.push_back(tile);
 }
