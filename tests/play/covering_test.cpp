@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "support/coverings.h"
 #include "support/hub_test.h"
 #include "ui/tui_pictures.h"
@@ -49,11 +51,12 @@ TEST_F(NothingCovers, ANewTipComesToRestWithoutCrossingTheCounters) {
 
 TEST_F(NothingCovers, TheLibrarysTechTreeButtonLiesOverNothingOfTheHub) {
     for (const Size shape : SHAPES) {
-        SCOPED_TRACE(testing::PrintToString(shape.height));
+        SCOPED_TRACE(fmt::format("{}x{}", shape.width, shape.height));
         options.app.screenPixels = shape;
         openHubWith(HOME_PLOT, "lib_1");
         tapCell(HOME_PLOT);
         ASSERT_TRUE(reaches("pop_build_detail"));
+        wait(200ms);
         ASSERT_TRUE(isShown("btnTechTree"));
         ASSERT_TRUE(isShown("layerDetail"));
 

@@ -9,7 +9,7 @@
 #include "platform/display/text.h"
 #include "platform/scenes.h"
 #include "ui/tui_button.h"
-#include "ui/ui_label.h"
+#include "ui/tui_text.h"
 #include "widgets/panel.h"
 
 namespace velmora {
@@ -189,10 +189,9 @@ private:
     static const TuiObject* elementOf(const DisplayObject& drawn) {
         const Group* holder = drawn.parent();
         if (!holder || inPannedMap(drawn)) return nullptr;
-        if (const auto* label = dynamic_cast<const Label*>(holder);
-            label && dynamic_cast<const Text*>(&drawn)) {
+        // The letters of a label of either kind, and their outline.
+        if (const auto* label = dynamic_cast<const TuiText*>(holder))
             return label->id.empty() ? nullptr : label;
-        }
         const auto* face = dynamic_cast<const ImageButton*>(holder);
         const auto* button = face ? dynamic_cast<const TuiButton*>(face->parent()) : nullptr;
         return button && &button->imageButton() == face ? button : nullptr;
