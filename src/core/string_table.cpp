@@ -31,6 +31,12 @@ std::string fill(std::string_view text, const NamedValues& values) {
 
 }  // namespace
 
+StringKey StringKey::forCount(std::string key, const Value& count) {
+    StringKey counted(std::move(key));
+    counted.one = count.number() == 1;
+    return counted;
+}
+
 void StringTable::choose(std::string code, std::vector<std::string> resourceNames) {
     language = std::move(code);
     files = std::move(resourceNames);
@@ -62,6 +68,10 @@ std::string StringTable::getString(const StringKey& key, const NamedValues& valu
 
 std::string_view StringTable::find(const StringKey& key) const {
     for (const std::string& choice : key.choices) {
+        if (key.one) {
+            const auto one = strings.find(choice + std::string(StringKey::FORM_FOR_ONE));
+            if (one != strings.end()) return one->second;
+        }
         if (const auto found = strings.find(choice); found != strings.end()) return found->second;
     }
     if (!key.choices.empty()) missing.report("string", key.choices.front());

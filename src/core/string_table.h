@@ -13,13 +13,21 @@ class ResourceManager;
 
 /// A string's key, or a list of keys of which the first that exists is meant.
 struct StringKey {
+    /// What a key is followed by to name its text's form for a count of one, as "lblGems.one" for "{1} gem".
+    static constexpr std::string_view FORM_FOR_ONE = ".one";
+
     StringKey(const char* key) : choices{key} {}
     StringKey(std::string_view key) : choices{std::string(key)} {}
     StringKey(std::string key) : choices{std::move(key)} {}
     StringKey(std::initializer_list<std::string> keys) : choices(keys) {}
     StringKey(std::vector<std::string> keys) : choices(std::move(keys)) {}
 
+    /// The key of a text that counts something. At a count of 1 the table's form for one is meant, where the
+    /// language has one; English needs it ("1 gem"), Chinese does not.
+    static StringKey forCount(std::string key, const Value& count);
+
     std::vector<std::string> choices;
+    bool one = false;  ///< The count is 1.
 };
 
 /// The values of named placeholders, by the name between the braces.

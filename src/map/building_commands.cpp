@@ -141,7 +141,8 @@ void finishBuild(const CommandCall& call) {
     map.renderer.addSprite(call.cell, "ribbon_cutting");
     if (isMagicwood(*row)) map.mgr_game.set(map.mgr_game.getString("map") + "_task", "");
     for (const auto& [property, amount] : row->built_reward) {
-        map.widgets.effects.showtip("tip.building_finished_reward", lang.getString("caption." + property),
+        map.widgets.effects.showtip("tip.building_finished_reward",
+                                    lang.getString(StringKey::forCount("caption." + property, amount)),
                                     amount);
         map.mgr_game.add(property, amount);
     }

@@ -30,6 +30,12 @@ ListView::ListView(Display& display, TuiManager& mgr_tui, ListStyle style, Scrol
     };
     scrollView->onLimitReached = [this](ScrollDirection) { resetArrow(); };
     scrollView->onStopped = [this] { resetArrow(); };
+    arrowBand = add<RectShape>(Rect{}, CLEAR);
+    arrowBand->isVisible = false;
+    arrowBand->onTouch = [this](const TouchEvent& touch) {
+        if (touch.phase == TouchPhase::Began && scrollView) scrollView->takeFocus(touch);
+        return true;
+    };
     updateExtent();
     if (!arrowfile.empty()) addArrow(arrowfile);
 }
@@ -115,11 +121,31 @@ void ListView::shiftRows(int first, double distance) {
 
 void ListView::updateExtent() {
     if (!scrollView) return;
+    fitWindow();
     if (isVertical()) {
         scrollView->setScrollHeight(extent());
     } else {
         scrollView->setScrollWidth(extent());
     }
+}
+
+double ListView::arrowReach() const {
+    // The picture points along the list, so its own height lies along the list's axis either way.
+    return arrowSprite ? arrowSprite->height() / 2 + ARROW_BOB : 0;
+}
+
+void ListView::fitWindow() {
+    const double wanted = extent() > listLength() ? arrowReach() : 0;
+    if (wanted == keptFree) return;
+    keptFree = wanted;
+    scrollView->setViewSize(isVertical() ? Size{viewSize.width, viewLength()}
+                                         : Size{viewLength(), viewSize.height});
+    // The window keeps its top or left edge on the list's, and the band lies beyond it.
+    scrollView->moveTo(onAxis(-keptFree / 2));
+    if (!arrowBand) return;
+    arrowBand->isVisible = keptFree > 0;
+    arrowBand->size = isVertical() ? Size{viewSize.width, keptFree} : Size{keptFree, viewSize.height};
+    arrowBand->moveTo(onAxis((listLength() - keptFree) / 2));
 }
 
 void ListView::scrollAlong(double position, Millis time) {
@@ -129,7 +155,7 @@ void ListView::scrollAlong(double position, Millis time) {
 void ListView::addArrow(const std::string& file) {
     arrowSprite = mgr_tui.core.mgr_res.newImage(*this, file);
     if (!arrowSprite) return;
-    const Point edge = onAxis(viewLength() / 2);
+    const Point edge = onAxis(listLength() / 2);
     const Point inside = edge - onAxis(ARROW_BOB);
     arrowSprite->isVisible = false;
     arrowSprite->moveTo(edge);

@@ -10,12 +10,15 @@ enum ListStyle { LIST_STYLE_VERTICAL, LIST_STYLE_HORIZONTAL };
 inline constexpr const char* LIST_ARROW = "images/down_arrow.png";
 
 /// The rows, the scrolling and the more-arrow of a `CustomList`. Its origin is its centre; indices count
-/// from 1.
+/// from 1. While the rows overflow the list, the strip that the arrow bobs over is kept free of them: the
+/// window onto the rows ends where the arrow begins.
 class ListView : public Group {
 public:
     const ListStyle style;
     /// Empty after `uninit`.
     Handle<ScrollView> scrollView;
+    /// Where the rows are not drawn while the arrow may show; a finger there still drags them.
+    Handle<RectShape> arrowBand;
     Handle<Image> arrowSprite;
     std::vector<Handle<TuiObject>> layerItems;
 
@@ -52,15 +55,21 @@ private:
     bool isVertical() const { return style == LIST_STYLE_VERTICAL; }
     double along(Point point) const { return isVertical() ? point.y : point.x; }
     Point onAxis(double distance) const { return isVertical() ? Point{0, distance} : Point{distance, 0}; }
-    double viewLength() const { return along({viewSize.width, viewSize.height}); }
+    double listLength() const { return along({viewSize.width, viewSize.height}); }
+    /// The window onto the rows, along the list.
+    double viewLength() const { return listLength() - keptFree; }
+    /// How far into the list the arrow reaches as it bobs.
+    double arrowReach() const;
     double offsetOf(int index) const;
     void shiftRows(int first, double distance);
     void updateExtent();
+    void fitWindow();
     void scrollAlong(double position, Millis time);
     void addArrow(const std::string& file);
 
     TuiManager& mgr_tui;
     Size viewSize;
+    double keptFree = 0;           ///< Of the list's length, at its end, for the arrow.
     std::vector<double> rowSizes;  ///< As each row was when it was placed.
 };
 

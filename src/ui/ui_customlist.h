@@ -76,6 +76,7 @@ public:
     void uninit() {
         clear();
         scrollView.remove();
+        arrowBand.remove();
         arrowSprite.remove();
     }
 

@@ -87,8 +87,8 @@ Effects::Effects(Core& core, Ui& ui, const Tables& tables, const Sprites& sprite
       stage(core.engine.display.stage()),
       lifetime(core.engine.scheduler) {}
 
-void Effects::showtip(std::string_view key, const std::vector<Value>& values) {
-    core.engine.host.console << "showtip:" << key << '\n';
+void Effects::showtip(const StringKey& key, const std::vector<Value>& values) {
+    core.engine.host.console << "showtip:" << key.choices.front() << '\n';
     audio("tip");
     // The count falls below 0 when tips that have wrapped it end.
     tipsCount = ((tipsCount + 1) % TIP_ROWS + TIP_ROWS) % TIP_ROWS;

@@ -3,7 +3,7 @@
 #include <concepts>
 #include <vector>
 
-#include "core/value.h"
+#include "core/string_table.h"
 #include "platform/display/group.h"
 
 namespace velmora {
@@ -24,10 +24,10 @@ public:
 
     /// Slides the string of a key in from the top, with its placeholders filled.
     template <std::convertible_to<Value>... Values>
-    void showtip(std::string_view key, const Values&... values) {
+    void showtip(const StringKey& key, const Values&... values) {
         showtip(key, std::vector<Value>{Value(values)...});
     }
-    void showtip(std::string_view key, const std::vector<Value>& values);
+    void showtip(const StringKey& key, const std::vector<Value>& values);
     /// The banner of a completed achievement.
     void showAchievement(std::string_view id);
     /// Banners that come while `owner` lives wait until it has gone, so as not to cover a celebration.

@@ -29,8 +29,10 @@ bool giveAll(const Services& services, const AmountList& goods) {
             continue;
         }
         mgr_game.add(piece.id, piece.amount);
-        services.effects.showtip("tip.get_item", services.mgr_lang.getString("caption." + piece.id),
-                                 piece.amount);
+        services.effects.showtip(
+            "tip.get_item",
+            services.mgr_lang.getString(StringKey::forCount("caption." + piece.id, piece.amount)),
+            piece.amount);
     }
     return true;
 }

@@ -17,6 +17,8 @@ namespace {
 
 constexpr Size LIST_SIZE{270, 135};
 constexpr Size ROW_SIZE{270, 18};
+/// Above and below the lines of a card that is fitted to them.
+constexpr double CARD_PADDING = 12;
 constexpr double PICTURE_SCALE = 0.8;
 /// The needed items stand close in their tray, their glows as small as their pictures, so that no glow
 /// lies over the amount of the item beside it.
@@ -116,10 +118,14 @@ public:
         page.element("layerCurrent").x = 0;
     }
 
-    /// A card of a line or two would otherwise look empty below its text.
-    void centreRows() {
-        const double spare = LIST_SIZE.height - list.extent();
-        if (spare > 0) page.element("layerTextList").y += spare / 2;
+    /// A card of a line or two would otherwise look empty below its text. At the top level nothing follows
+    /// the card, so it shrinks to its lines instead.
+    void centreRows(bool fitCard) {
+        const double spare = std::max(0.0, LIST_SIZE.height - list.extent());
+        const double rise = fitCard ? shrinkCard(LIST_SIZE.height - spare) : 0;
+        page.element("layerTextList").y += spare / 2 - rise;
+        // Rows that all show need no dragging, and the list's empty end then lets touches through.
+        if (spare > 0) list.setLocked(true);
     }
 
 private:
@@ -134,7 +140,7 @@ private:
 
     void listRewards(const BuildingDefinition& building) {
         for (const auto& [property, total] : rewardsUpTo(mgr_game.tables, building)) {
-            const std::string name = mgr_lang.getString("caption." + property);
+            const std::string name = mgr_lang.getString(StringKey::forCount("caption." + property, total));
             list.add({mgr_lang.getString("text.build_reward", name, total)});
         }
     }
@@ -180,6 +186,16 @@ private:
         item.element("sprQuality").tint = LACKING_ITEM_GLOW;
     }
 
+    /// Keeps the card's top where it is, and tells how far its middle rose.
+    double shrinkCard(double lines) {
+        TuiObject& card = page.element("sprTextCard");
+        const double height = std::min(card.tui_content_height, lines + 2 * CARD_PADDING);
+        const double rise = (card.tui_content_height - height) / 2;
+        card.setSize(card.tui_content_width, height);
+        card.y -= rise;
+        return rise;
+    }
+
     void forbidUpgrade() {
         page.button("btnUpgrade").setEnabledAni(false);
         page.element("lblLacking").isVisible = true;
@@ -214,7 +230,7 @@ void setupBuildDetailTui(Widgets& widgets, TuiObject& layout, const MapItemRecor
     } else {
         page.showTopLevel();
     }
-    page.centreRows();
+    page.centreRows(!next);
 }
 
 }  // namespace velmora

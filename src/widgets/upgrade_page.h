@@ -13,7 +13,8 @@ struct MapItemRecord;
 void showBuildCost(Widgets& widgets, const BuildCost& cost, Group& mark, TuiText& price, TuiText& duration);
 
 /// Fills the Upgrade page, "ui_build_upgrade.tui", that a building overlay's layout embeds, and disables its
-/// "btnUpgrade" while a building or an item is lacking. It pays nothing. What it adds goes with the layout.
+/// "btnUpgrade" while a building or an item is lacking. At the top level, where nothing follows it, the card
+/// "sprTextCard" shrinks to its lines. It pays nothing. What it adds goes with the layout.
 void setupBuildDetailTui(Widgets& widgets, TuiObject& layout, const MapItemRecord& mapRec);
 
 }  // namespace velmora

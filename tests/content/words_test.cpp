@@ -20,6 +20,39 @@ std::set<std::string> placeholdersOf(const std::string& text) {
     return {std::sregex_token_iterator(text.begin(), text.end(), PLACEHOLDER), std::sregex_token_iterator()};
 }
 
+/// A key's form for one belongs to the key without its ending.
+std::string baseOf(const std::string& key) {
+    return key.ends_with(StringKey::FORM_FOR_ONE) ? key.substr(0, key.size() - StringKey::FORM_FOR_ONE.size())
+                                                  : key;
+}
+
+/// Placeholders of a family of texts that hold names and never numbers: the stats of a skill's tiles.
+const std::map<std::string, std::set<std::string>, std::less<>> NAMES{{"skill.", {"{1}", "{4}", "{5}"}}};
+
+/// A word ending in "s" is taken for a plural, unless it is a verb, as in "Level {3} does even more".
+bool isPlural(std::string_view word) {
+    static const std::set<std::string, std::less<>> VERBS{"is", "was", "has", "does"};
+    return word.ends_with('s') && !word.ends_with("ss") && !VERBS.contains(word);
+}
+
+/// The numbered placeholders that stand before a plural noun, as in "{1} gems" or "{1} rare mushrooms": the
+/// next word or the one after it, whichever first ends in "s", is a plural.
+std::set<std::string> countedPlurals(const std::string& key, const std::string& text) {
+    static const std::regex NUMBER_AND_WORDS(R"((\{\d\})((?: [A-Za-z']+){1,2}))");
+    const auto names =
+        std::ranges::find_if(NAMES, [&](const auto& family) { return key.starts_with(family.first); });
+    std::set<std::string> counted;
+    for (std::sregex_iterator found(text.begin(), text.end(), NUMBER_AND_WORDS), end; found != end; ++found) {
+        if (names != NAMES.end() && names->second.contains((*found)[1])) continue;
+        for (const std::string& word : sptools::splitString((*found)[2].str().substr(1), " ")) {
+            if (!word.ends_with('s')) continue;
+            if (isPlural(word)) counted.insert((*found)[1]);
+            break;
+        }
+    }
+    return counted;
+}
+
 class WordsTest : public ContentTest {
 protected:
     /// One file alone, without the default strings under it.
@@ -42,6 +75,15 @@ protected:
         }
     }
 
+    /// The default strings with the English ones over them.
+    Strings inEnglish() const {
+        Strings table = english;
+        for (auto& [key, text] : stringsOf("en")) {
+            table[key] = text;
+        }
+        return table;
+    }
+
     const Strings english = stringsOf("default");
 };
 
@@ -54,8 +96,59 @@ TEST_F(WordsTest, EachTranslationHasEveryKeyWithItsPlaceholders) {
     }
     for (const char* language : {"en", TRANSLATIONS[0], TRANSLATIONS[1]}) {
         for (const auto& [key, text] : stringsOf(language)) {
-            ASSERT_TRUE(english.contains(key)) << "only " << language << " has " << key;
-            EXPECT_EQ(placeholdersOf(text), placeholdersOf(english.at(key))) << language << ' ' << key;
+            const std::string base = baseOf(key);
+            ASSERT_TRUE(english.contains(base)) << "only " << language << " has " << base;
+            const auto own = placeholdersOf(text);
+            const auto expected = placeholdersOf(english.at(base));
+            // A form for one may say "once" in place of the number.
+            EXPECT_TRUE(key == base ? own == expected : std::ranges::includes(expected, own))
+                << language << ' ' << key;
+        }
+    }
+    // Under every language, a form for one would show English in Chinese.
+    for (const auto& [key, text] : english) {
+        EXPECT_EQ(baseOf(key), key) << "the default table has " << key;
+    }
+}
+
+TEST_F(WordsTest, AnEnglishNumberBeforeAPluralHasAFormForOne) {
+    const std::pair<std::string, std::set<std::string>> samples[] = {
+        {"{1} gems", {"{1}"}},
+        {"Gather {1} rare mushrooms, {2} times.", {"{1}", "{2}"}},
+        {"{1} gem, {2}s closer, {3}/{4}, {5} batch of spores", {}},
+        {"{1} is growing mushrooms: {2} left", {}},
+        {"Level {3} does even more!", {}}};
+    for (const auto& [text, counted] : samples) {
+        ASSERT_EQ(countedPlurals("tip.sample", text), counted) << text;
+    }
+
+    const Strings table = inEnglish();
+    for (const auto& [key, text] : table) {
+        if (baseOf(key) != key) continue;
+        const auto counted = countedPlurals(key, text);
+        // A text has one form for one, so it may count only one thing.
+        EXPECT_LE(counted.size(), 1U) << key << ": " << text;
+        if (counted.empty()) continue;
+        const auto one = table.find(key + std::string(StringKey::FORM_FOR_ONE));
+        if (one == table.end()) {
+            ADD_FAILURE() << key << " has no form for one: " << text;
+        } else {
+            EXPECT_THAT(countedPlurals(key, one->second), testing::IsEmpty())
+                << one->first << ": " << one->second;
+        }
+    }
+}
+
+// A property's caption stands beside an amount, as in "You got Gems ×1" or "Gems +1".
+TEST_F(WordsTest, APropertysCaptionThatIsAPluralHasAFormForOne) {
+    constexpr std::string_view CAPTION = "caption.";
+    const Strings table = inEnglish();
+    for (const auto& [key, text] : table) {
+        if (!key.starts_with(CAPTION) || !mgr_game.properties.isDeclared(key.substr(CAPTION.size())))
+            continue;
+        const auto words = sptools::splitString(text, " ");
+        if (!words.empty() && isPlural(words.back())) {
+            EXPECT_TRUE(table.contains(key + std::string(StringKey::FORM_FOR_ONE))) << key << ": " << text;
         }
     }
 }

@@ -9,9 +9,11 @@ class LanguageTest : public CoreFixture {
 protected:
     LanguageTest() {
         writeResource("lang/lang_default.jsn", R"({"hello": "default", "pair": "{1}<br>{2}", "odd": [1],
-                                                   "named": "{who}, {{who}} {what}"})");
-        writeResource("lang/lang_en.jsn", R"({"hello": "Hello", "english": "only"})");
-        writeResource("lang/lang_zh.jsn", R"({"hello": "简"})");
+                                                   "named": "{who}, {{who}} {what}", "gems": "{1} gems",
+                                                   "found": "{1} found {2} gems", "level": "Level {1}"})");
+        writeResource("lang/lang_en.jsn", R"({"hello": "Hello", "english": "only", "gems.one": "{1} gem",
+                                              "found.one": "{1} found {2} gem"})");
+        writeResource("lang/lang_zh.jsn", R"({"hello": "简", "gems": "{1}颗宝石"})");
         writeResource("lang/lang_zh_t.jsn", R"({"hello": "繁"})");
     }
 
@@ -54,6 +56,24 @@ TEST_F(LanguageTest, FillsPlaceholdersLiterally) {
     EXPECT_EQ(lang().getString("pair", "{2} %1", true), "{2} %1\ntrue");
     EXPECT_EQ(lang().getString("pair", std::nullopt, "b"), "{1}\nb");
     EXPECT_EQ(lang().getString("named", NamedValues{{"who", "50%"}}), "50%, {50%} {what}");
+}
+
+TEST_F(LanguageTest, ACountOfOneTakesTheFormForOneWhereTheLanguageHasOne) {
+    start();
+    const std::tuple<double, std::string, std::string> cases[] = {{1, "1 gem", "Grub found 1 gem"},
+                                                                  {2, "2 gems", "Grub found 2 gems"},
+                                                                  {0, "0 gems", "Grub found 0 gems"},
+                                                                  {1.5, "1.5 gems", "Grub found 1.5 gems"}};
+    for (const auto& [count, gems, found] : cases) {
+        EXPECT_EQ(lang().getString(StringKey::forCount("gems", count), count), gems);
+        EXPECT_EQ(lang().getString(StringKey::forCount("found", count), "Grub", count), found);
+    }
+    EXPECT_EQ(lang().getString(StringKey::forCount("gems", 1), NamedValues{{"1", "one"}}), "one gem");
+    EXPECT_EQ(lang().getString(StringKey::forCount("level", 1), 1), "Level 1");
+    EXPECT_EQ(lang().getString(StringKey::forCount("absent", 1), 1), "");
+    EXPECT_THAT(engine.missing.all(), testing::ElementsAre("string: absent"));
+    choose("zh");
+    EXPECT_EQ(lang().getString(StringKey::forCount("gems", 1), 1), "1颗宝石");
 }
 
 TEST_F(LanguageTest, ReportsOnlyAStringThatWasNeededAndNotFound) {

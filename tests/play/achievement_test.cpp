@@ -71,6 +71,7 @@ TEST_F(AchievementPlay, ARewardIsPaidOnceAndOneThatDoesNotFitTheBagWaits) {
 
     press("btnClaim", 1);
     EXPECT_TRUE(sawTip("tip.get_item"));
+    EXPECT_THAT(texts("lblCaption"), Contains("You got Gem ×1"));
     EXPECT_EQ(mgr_game().getInt("gem"), gems + 1);
     EXPECT_EQ(claimButtons(), 1);
 

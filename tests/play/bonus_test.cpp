@@ -223,6 +223,14 @@ TEST_F(GoblinEarnings, AnotherStartPaysWhatTheHutEarnedAndKeepsItThroughAClosedF
     EXPECT_EQ(amountOf("sum_coin_total"), 134);
 }
 
+TEST_F(GoblinEarnings, ALongAbsenceEarnsTheFirstHutsOneGem) {
+    openHubWithHut();
+    away(10h);
+    EXPECT_EQ(textOf("lblGems"), "1 gem");
+    EXPECT_EQ(textOf("lblCoins"), "600 coins");
+    EXPECT_EQ(textOf("lblMushrooms"), "60 mushrooms");
+}
+
 TEST_F(GoblinEarnings, AResumeOffersOnePanelWhoseCountersFollowTheIcons) {
     openHubWithHut();
     away(90s);

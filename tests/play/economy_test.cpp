@@ -1,6 +1,7 @@
 #include "play/board_player.h"
 #include "support/hub_test.h"
 #include "support/label_fit.h"
+#include "support/viewers.h"
 #include "ui/list_view.h"
 
 namespace velmora {
@@ -435,6 +436,87 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ListEnd,
                          [](const testing::TestParamInfo<Size>& shape) {
                              return fmt::format("{}by{}", shape.param.width, shape.param.height);
                          });
+
+/// A building at its highest level, on a shape of screen in a language.
+struct TopLevel : HubTest, testing::WithParamInterface<Viewer> {
+    /// Above and below the card's lines, and below the card in the panel, as the eye takes them.
+    static constexpr double LEAST_MARGIN = 8;
+    static constexpr double MOST_MARGIN = 32;
+
+    TopLevel() {
+        options.device.language = GetParam().locale;
+        options.app.screenPixels = GetParam().pixels;
+    }
+
+    Rect boundsOf(std::string_view id) { return driver().element(id).contentBounds(); }
+
+    /// Where the card's lines are written.
+    Rect cardLines() {
+        std::optional<Rect> lines;
+        for (DisplayObject* row : driver().elements("lblText")) {
+            const Rect ink = inkOf(dynamic_cast<Label&>(*row));
+            lines = lines ? lines->united(ink) : ink;
+        }
+        return lines.value_or(Rect{});
+    }
+
+    /// The labels and buttons of the first tab that the panel does not hold.
+    std::vector<std::string> outsideThePanel() {
+        const Rect panel = boundsOf("sprPanel").grown(1);
+        std::vector<std::string> outside;
+        driver().element("layerProduce").asGroup()->forEach([&](DisplayObject& object) {
+            const std::string type = object.describe().type;
+            if (object.id.empty() || !object.isShown() || (type != "label" && type != "button")) return;
+            const Rect box = object.contentBounds();
+            if (!panel.contains({box.x, box.y}) || !panel.contains({box.right(), box.bottom()})) {
+                outside.push_back(object.id);
+            }
+        });
+        return outside;
+    }
+};
+
+TEST_P(TopLevel, TheCardAndItsPanelFitWhatTheyHold) {
+    giftsUsedUp();
+    for (const auto& [buildId, cell] : {std::pair{"magicwood_8", HOME_BASE},
+                                        {"goblinhut_4", HOME_PLOT},
+                                        {"lib_1", HOME_PLOT},
+                                        {"lorry_5", HOME_PLOT},
+                                        {"automat_4", HOME_PLOT},
+                                        {"spawningpool_4", HOME_PLOT}}) {
+        SCOPED_TRACE(buildId);
+        openHubWith(cell, buildId);
+        hearOut();
+        tapCell(cell);
+        const bool tabbed = isShown("btnPageUpgrade");
+        if (tabbed) press("btnPageUpgrade");
+
+        const Rect card = boundsOf("sprTextCard");
+        const Rect lines = cardLines();
+        EXPECT_GE(lines.y - card.y, LEAST_MARGIN);
+        EXPECT_GE(card.bottom() - lines.bottom(), LEAST_MARGIN);
+        EXPECT_LE(card.height - lines.height, 2 * MOST_MARGIN) << "the card is nearly empty";
+        // A library's panel also holds its tech tree's button, below the card.
+        const Rect panel = boundsOf("sprPanel");
+        const bool isLibrary = isShown("btnTechTree");
+        const Rect held = isLibrary ? card.united(boundsOf("btnTechTree")) : card;
+        EXPECT_GE(panel.bottom() - held.bottom(), LEAST_MARGIN);
+        EXPECT_LE(panel.bottom() - held.bottom(), MOST_MARGIN) << "the panel is nearly empty";
+        if (isLibrary) {
+            EXPECT_GE(boundsOf("btnTechTree").y, card.bottom()) << "the button lies over the card";
+        }
+
+        if (tabbed) {
+            press("btnPageProduce");
+            EXPECT_THAT(outsideThePanel(), IsEmpty());
+        } else {
+            EXPECT_NEAR(panel.centre().y, app().engine.display.contentHeight() / 2, 1);
+        }
+        press("btnClose");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, TopLevel, everyViewer());
 
 }  // namespace
 }  // namespace velmora

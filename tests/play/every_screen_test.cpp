@@ -2,20 +2,10 @@
 #include "support/coverings.h"
 #include "support/label_fit.h"
 #include "support/play_test.h"
+#include "support/viewers.h"
 
 namespace velmora {
 namespace {
-
-/// A language and a shape of screen.
-struct Viewer {
-    const char* name;
-    const char* locale;
-    Size pixels;
-};
-
-void PrintTo(const Viewer& viewer, std::ostream* out) {
-    *out << viewer.name;
-}
 
 struct EveryScreen : PlayTest, testing::WithParamInterface<Viewer> {
     EveryScreen() {
@@ -66,19 +56,7 @@ TEST_P(EveryScreen, OpensWithNothingMissingUnfilledCoveredOrOutOfReach) {
     }
 }
 
-constexpr Size SHORT{640, 960};
-constexpr Size USUAL{720, 1280};
-constexpr Size TALL{1125, 2436};
-constexpr Size TABLET{768, 1024};
-
-INSTANTIATE_TEST_SUITE_P(
-    Viewers, EveryScreen,
-    testing::Values(Viewer{"EnglishShort", "en", SHORT}, Viewer{"EnglishUsual", "en", USUAL},
-                    Viewer{"EnglishTall", "en", TALL}, Viewer{"EnglishTablet", "en", TABLET},
-                    Viewer{"SimplifiedShort", "zh-CN", SHORT}, Viewer{"SimplifiedUsual", "zh-CN", USUAL},
-                    Viewer{"SimplifiedTall", "zh-CN", TALL}, Viewer{"SimplifiedTablet", "zh-CN", TABLET},
-                    Viewer{"TraditionalShort", "zh-TW", SHORT}, Viewer{"TraditionalUsual", "zh-TW", USUAL},
-                    Viewer{"TraditionalTall", "zh-TW", TALL}, Viewer{"TraditionalTablet", "zh-TW", TABLET}));
+INSTANTIATE_TEST_SUITE_P(Viewers, EveryScreen, everyLanguageOnEveryShape());
 
 }  // namespace
 }  // namespace velmora

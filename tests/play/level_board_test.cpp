@@ -123,6 +123,19 @@ TEST_F(LevelBoard, TheLastMoveCanWin) {
     EXPECT_EQ(scenes().currentName(), "scn_match_succ");
 }
 
+TEST_F(LevelBoard, TheLastMoveIsOneMove) {
+    play(recordWith("rounds:2|req_s1:99"));
+    EXPECT_EQ(textOf("lblMoves"), "Moves");
+    player.wasteMove();
+    ASSERT_TRUE(player.waitForTurn());
+    EXPECT_EQ(textOf("lblRounds"), "1");
+    EXPECT_EQ(textOf("lblMoves"), "Last move");
+
+    scenes().go("scn_match3", {}, recordWith("rounds:1|req_s1:99"));
+    ASSERT_TRUE(reaches("pop_match_goal"));
+    EXPECT_EQ(textOf("lblRounds"), "in 1 move");
+}
+
 TEST_F(LevelBoard, TestModeAsksForOneTile) {
     app().core.TEST_MODE = true;
     play(recordWith("rounds:9|req_s1:99|req_s2:99"));

@@ -14,10 +14,14 @@ struct Entry {
 };
 
 /// Lists at the screen's top left, whose rows are 60 by 60 with a button that fills them, under its icon.
+/// The arrow is the game's size, so that it reaches 8 + 5 units into the list as it bobs.
 class List : public testing::Test, public TestUi {
 protected:
+    static constexpr double ARROW_REACH = 13;
+
     List() {
         writeImage("res/a.png", {60, 60});
+        writeImage("res/arrow.png", {24, 16});
         writeFile("res/row.tui", R"({"type": "group", "boxsize": [60, 60], "children": [
             {"type": "button", "id": "btn", "imagedefault": "a.png", "pos": [50, 50, 4], "children": [
                 {"type": "sprite", "image": "a.png"}]}]})");
@@ -33,7 +37,7 @@ protected:
                 },
             .onItemEvent = [this](ListView&, int index, const TuiEvent&) { touched.push_back(index); },
             .onItemRemove = [this](ListView&, TuiObject&, int index) { removed.push_back(index); },
-            .arrowfile = "a.png"};
+            .arrowfile = "arrow.png"};
         auto& list = stage.add<CustomList<Entry>>(ui.mgr_tui, options);
         list.moveTo({size.width / 2, size.height / 2});
         for (int row = 1; row <= rows; ++row) {
@@ -86,11 +90,16 @@ TEST_F(List, TheArrowShowsWhileRowsLieBelow) {
     EXPECT_TRUE(list.arrowSprite->isVisible);
     list.scrollToTail();
     wait(400ms);
-    EXPECT_EQ(list.scrollView->contentPosition().y, -40);
+    EXPECT_EQ(list.scrollView->contentPosition().y, -40 - ARROW_REACH);
     EXPECT_FALSE(list.arrowSprite->isVisible);
     list.scrollToHead();
     wait(100ms);
     EXPECT_TRUE(list.arrowSprite->isVisible);
+
+    // No row is drawn beside the arrow, but a finger there drags them all the same.
+    drag({20, 200 - ARROW_REACH / 2}, {20, 150});
+    wait(1s);
+    EXPECT_LT(list.scrollView->contentPosition().y, -20);
 }
 
 TEST_F(List, AHorizontalListCentresARowAndOverlooksItsLast80Units) {
@@ -100,8 +109,47 @@ TEST_F(List, AHorizontalListCentresARowAndOverlooksItsLast80Units) {
     EXPECT_TRUE(list.arrowSprite->isVisible);
     list.scrollTo(4);
     wait(400ms);
-    EXPECT_EQ(list.layerItems[3]->contentBounds().centre(), (Point{150, 40}));
+    // The middle of what is seen of the rows, left of the arrow.
+    EXPECT_EQ(list.layerItems[3]->contentBounds().centre(), (Point{(300 - ARROW_REACH) / 2, 40}));
     EXPECT_FALSE(list.arrowSprite->isVisible);
+}
+
+/// Where the arrow reaches as it bobs, on the screen.
+Rect reachOf(TestUi& ui, const Image& arrow) {
+    Rect reach = arrow.contentBounds();
+    for (int frame = 0; frame < 30; ++frame) {
+        ui.wait(1000ms / 60);
+        reach = reach.united(arrow.contentBounds());
+    }
+    return reach;
+}
+
+TEST_F(List, NoRowIsDrawnUnderTheArrowAndTheLastIsWholeAtTheEnd) {
+    for (const ListStyle style : {LIST_STYLE_VERTICAL, LIST_STYLE_HORIZONTAL}) {
+        SCOPED_TRACE(style);
+        const bool vertical = style == LIST_STYLE_VERTICAL;
+        auto& list = make(style, vertical ? Size{100, 200} : Size{300, 80}, 9);
+        const Rect arrow = reachOf(*this, *list.arrowSprite);
+        const double end = list.extent() - (vertical ? 200 : 300) + ARROW_REACH;
+        int seen = 0;
+        for (double scrolled = 0; scrolled <= end; scrolled += 4) {
+            list.scrollView->scrollTo(vertical ? Point{0, -scrolled} : Point{-scrolled, 0}, 1ms);
+            wait(50ms);
+            if (!list.arrowSprite->isShown()) continue;
+            ++seen;
+            const Rect window = list.scrollView->contentBounds();
+            for (const auto& row : list.layerItems) {
+                EXPECT_TRUE(row->contentBounds().intersected(window).intersected(arrow).isEmpty())
+                    << "scrolled " << scrolled;
+            }
+        }
+        EXPECT_GT(seen, 20);
+        list.scrollToTail();
+        wait(400ms);
+        const Rect last = list.layerItems.back()->contentBounds();
+        EXPECT_EQ(last.intersected(list.scrollView->contentBounds()), last);
+        list.removeSelf();
+    }
 }
 
 TEST_F(List, ATouchIsAnItemEventUntilItMovesFarAlongTheList) {

@@ -44,8 +44,13 @@ bool Bot::clearInterruptions() {
     }
     const std::string overlay = sight.overlay();
     if (sight.shows("layerDay1")) {
-        // The gift of the day goes over everything, the guide's words included.
-        if (sight.isEnabled("btnClaim")) {
+        // The gift of the day goes over everything, the guide's words included. An item that the bag has no
+        // room for waits for another arrival, when the bot has made room.
+        if (sight.shows("lblMsg")) {
+            line.note("message over the gift: " + sight.text("lblMsg"));
+            press("btnOk");
+            press("btnClose");
+        } else if (sight.isEnabled("btnClaim")) {
             press("btnClaim");
             line.reach("first daily gift");
         } else if (sight.shows("btnClose")) {

@@ -27,8 +27,11 @@ SETTLE_MS = 800
 STEPS = {
     "scn_bag": {"scrolled": lambda shape: drag(shape, 0.7, 0.35)},
     "scn_achievement": {"scrolled": lambda shape: drag(shape, 0.75, 0.25)},
-    "pop_build": {"scrolled": lambda shape: drag(shape, 0.7, 0.4)},
-    "pop_gemshop": {"scrolled": lambda shape: drag(shape, 0.7, 0.3)},
+    "pop_build": {"scrolled": lambda shape: drag(shape, 0.7, 0.4), "end": lambda shape: 3 * drag(shape, 0.7, 0.3)},
+    "pop_gemshop": {"scrolled": lambda shape: drag(shape, 0.7, 0.3), "end": lambda shape: 3 * drag(shape, 0.7, 0.3)},
+    "pop_properties_manual": {"scrolled": lambda shape: drag(shape, 0.6, 0.5),
+                              "end": lambda shape: 3 * drag(shape, 0.6, 0.4)},
+    "pop_skill_manual": {"scrolled": lambda shape: drag(shape, 0.6, 0.5), "end": lambda shape: 3 * drag(shape, 0.6, 0.4)},
     "pop_build_production": {"upgrade": lambda shape: tap("btnPageUpgrade")},
     "pop_build_detail_productselect": {"upgrade": lambda shape: tap("btnPageUpgrade")},
     "pop_build_sporeling_production": {"upgrade": lambda shape: tap("btnPageUpgrade")},

@@ -26,15 +26,24 @@ ScrollView::ScrollView(Display& display, ScrollOptions options)
     : Group(display),
       options(options),
       scrolled(add<Group>()),
-      scrollBar(add<RectShape>(Rect{}, BAR_COLOR, BAR_WIDTH / 2)) {
-    clip = Rect{0, 0, options.size.width, options.size.height};
-    add<RectShape>(*clip, options.hideBackground ? CLEAR : options.backgroundColor).toBack();
+      scrollBar(add<RectShape>(Rect{}, BAR_COLOR, BAR_WIDTH / 2)),
+      background(add<RectShape>(Rect{}, options.hideBackground ? CLEAR : options.backgroundColor)) {
+    background.toBack();
     scrollBar.isVisible = false;
+    setViewSize(options.size);
 }
 
 Point ScrollView::anchorShift() const {
     const Rect box = anchored(options.size);
     return {box.x, box.y};
+}
+
+void ScrollView::setViewSize(Size size) {
+    options.size = size;
+    clip = Rect{0, 0, size.width, size.height};
+    background.size = size;
+    background.moveTo(clip->centre());
+    keepWithinEnds();
 }
 
 void ScrollView::setScrollWidth(double width) {

@@ -37,6 +37,8 @@ public:
     std::function<void()> onStopped;
 
     Size viewSize() const { return options.size; }
+    /// The window changes size about its anchor; the content keeps its place as far as its ends allow.
+    void setViewSize(Size size);
     /// Until a side is set, the content's drawn extent counts.
     void setScrollWidth(double width);
     void setScrollHeight(double height);
@@ -71,6 +73,7 @@ private:
     ScrollOptions options;
     Group& scrolled;
     RectShape& scrollBar;
+    RectShape& background;
     std::optional<double> scrollWidth;
     std::optional<double> scrollHeight;
     bool locked = false;

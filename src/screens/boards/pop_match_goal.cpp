@@ -8,7 +8,9 @@ namespace velmora {
 void BoardStartOverlay::present(const std::string& file) {
     hasBackdrop = true;
     popUp(file);
-    label("lblRounds").setTextParams(paramsOr<MatchRec>().rounds);
+    TuiText& rounds = label("lblRounds");
+    const int moves = paramsOr<MatchRec>().rounds;
+    rounds.setText(mgr_lang.getString(StringKey::forCount(rounds.get_full_id(), moves), moves));
     closeOn("btnOK", zoomInOut(300ms));
 }
 

@@ -89,6 +89,8 @@ void LevelBoardScene::startGame() {
 void LevelBoardScene::setRoundLeft(int moves) {
     roundLeft = moves;
     label("lblRounds").setText(roundLeft);
+    TuiText& heading = label("lblMoves");
+    heading.setText(mgr_lang.getString(StringKey::forCount(heading.get_full_id(), roundLeft)));
 }
 
 void LevelBoardScene::onBoardEvent(const BoardEvent& event) {

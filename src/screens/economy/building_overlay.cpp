@@ -7,6 +7,13 @@
 
 namespace velmora {
 
+namespace {
+
+/// From the card's bottom edge to the panel's: the side margin, and the thicker bottom of the frame.
+constexpr double PANEL_BELOW_CARD = 26;
+
+}  // namespace
+
 void BuildingOverlay::showBuilding(const std::string& file) {
     popUp(file);
     building = paramsOr<BuildingOverlayParams>();
@@ -34,14 +41,36 @@ void BuildingOverlay::updatePageControl(Page page) {
         element(shownWhenUpgrading).isVisible = !producing;
     }
     showProducePage(producing);
+    fitPanel(!producing);
 }
 
 void BuildingOverlay::showProducePage(bool shown) {
     element("layerProduce").isVisible = shown;
 }
 
+double BuildingOverlay::fitPanel(bool toUpgradePage, double roomBelowCard) {
+    TuiObject& panel = element("sprPanel");
+    const double top = panel.y - panel.tui_content_height / 2;
+    const double layoutHeight = layoutPanelHeight.value_or(panel.tui_content_height);
+    layoutPanelHeight = layoutHeight;
+    double height = layoutHeight;
+    if (toUpgradePage && definition() && !nextLevel()) {
+        const Rect card = element("sprTextCard").contentBounds();
+        const double cardBottom = panel.parent()->contentToLocal({card.x, card.bottom()}).y;
+        height = std::min(layoutHeight, cardBottom + roomBelowCard + PANEL_BELOW_CARD - top);
+    }
+    panel.setSize(panel.tui_content_width, height);
+    panel.y = top + height / 2;
+    return layoutHeight - height;
+}
+
 const BuildingDefinition* BuildingOverlay::definition() const {
     return mgr_game.tables.buildingData.find(building.mapRec.buildId);
+}
+
+const BuildingDefinition* BuildingOverlay::nextLevel() const {
+    const BuildingDefinition* current = definition();
+    return current ? mgr_game.tables.buildingData.find(current->upgraded_building) : nullptr;
 }
 
 int BuildingOverlay::productionCount() const {
@@ -61,8 +90,7 @@ const ProductionDefinition* BuildingOverlay::productionAt(int productionIdx) con
 
 void BuildingOverlay::upgrade() {
     const BuildingDefinition* current = definition();
-    const BuildingDefinition* next =
-        current ? mgr_game.tables.buildingData.find(current->upgraded_building) : nullptr;
+    const BuildingDefinition* next = nextLevel();
     if (!next || !checkPrice(*this, next->build_cost)) return;
 
     // Only the hub can start the work, so without one the items stay in the bag.

@@ -20,9 +20,15 @@ protected:
     void updatePageControl(Page page);
     /// Shows or hides what the first tab holds.
     virtual void showProducePage(bool shown);
+    /// At the top level the Upgrade page ends with its card, and so may "sprPanel", a little below it and
+    /// below `roomBelowCard` more; otherwise the panel is as the layout has it. Its top stays. Tells how much
+    /// shorter than in the layout it is.
+    double fitPanel(bool toUpgradePage, double roomBelowCard = 0);
 
     /// Null when the tables lack the building.
     const BuildingDefinition* definition() const;
+    /// Null at the top level.
+    const BuildingDefinition* nextLevel() const;
     /// The length of the building's production list.
     int productionCount() const;
     /// From 1; empty for a position that the list lacks.
@@ -48,6 +54,7 @@ private:
     void unlockButtons();
 
     std::optional<Page> pcIndex;
+    std::optional<double> layoutPanelHeight;
     std::vector<Handle<TuiButton>> lockedButtons;
 };
 

@@ -182,7 +182,9 @@ void SporelingPoolOverlay::remove() {
 }
 
 void SporelingPoolOverlay::reborn() {
-    const std::string question = mgr_lang.getString("msgbox.reborn_sporeling", cst::SPORELING_REBORN_COST);
+    const std::string question =
+        mgr_lang.getString(StringKey::forCount("msgbox.reborn_sporeling", cst::SPORELING_REBORN_COST),
+                           cst::SPORELING_REBORN_COST);
     confirm(lifetime, question, [this] {
         const auto batch = mgr_game.batch();
         if (!mgr_game.bag.take("coin", cst::SPORELING_REBORN_COST)) {

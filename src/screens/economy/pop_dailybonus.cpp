@@ -73,7 +73,8 @@ void DailyBonusPanel::claim() {
 
 void DailyBonusPanel::pay(std::string_view property, std::string_view caption, Amount amount) {
     mgr_game.add(property, amount);
-    effects.showtip("tip.get_item", mgr_lang.getString(caption), amount);
+    effects.showtip("tip.get_item", mgr_lang.getString(StringKey::forCount(std::string(caption), amount)),
+                    amount);
 }
 
 bool DailyBonusPanel::uninit() {

@@ -41,7 +41,8 @@ void OfflineEarningsPanel::showRows() {
     for (const EarningRow& row : rows) {
         TuiObject& layer = element(row.layer);
         layer.isVisible = row.amount > 0;
-        label(row.label).setTextParams(row.amount);
+        TuiText& amount = label(row.label);
+        amount.setText(mgr_lang.getString(StringKey::forCount(amount.get_full_id(), row.amount), row.amount));
         if (!layer.isVisible) continue;
         layer.placeAt(place);
         place = place + pitch;

@@ -62,7 +62,8 @@ TuiObject& AchievementScene::makeRow(List& rows, int index, const Entry& entry) 
     TuiObject& row = rows.loadRow("ui_achievement_item.tui", index, ACHIEVEMENT_ROW);
     const AchievementDefinition& achievement = entry.achievement;
     row.label("lblName").setText(mgr_lang.getString("achi." + achievement.id + ".name"));
-    row.label("lblDesc").setText(mgr_lang.getString("achi." + achievement.id + ".desc", achievement.max));
+    row.label("lblDesc").setText(mgr_lang.getString(
+        StringKey::forCount("achi." + achievement.id + ".desc", achievement.max), achievement.max));
     ProgressBar(row.group("layerPb"), ProgressBar::Mode::Percent)
         .setProgress(static_cast<double>(entry.standing.progress), static_cast<double>(achievement.max));
     row.element("pnlGray").isVisible = !entry.isDone();

@@ -23,7 +23,9 @@ void MatchSuccessScene::create() {
     celebrate("scn_match_succ.tui");
     keepRun();
 
-    label("lblRounds").setTextParams(options.rounds);
+    TuiText& rounds = label("lblRounds");
+    rounds.setText(
+        mgr_lang.getString(StringKey::forCount(rounds.get_full_id(), options.rounds), options.rounds));
     showGoal("layerS1", 0, options.req_s1);
     showGoal("layerS2", 1, options.req_s2);
     if (!element("layerS2").isVisible) element("layerS1").x = LONE_GOAL_X;

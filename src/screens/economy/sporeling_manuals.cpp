@@ -120,10 +120,11 @@ ManualPanel::Row SkillManual::rowOf(const SkillDefinition& skill, const Stats& s
         return stat ? mgr_lang.getString("text." + statName(*stat)) : std::string();
     };
     const std::optional<Stat> paired = skill.extra ? partnerOf(*skill.extra) : std::nullopt;
-    const std::string text =
-        mgr_lang.getString("skill." + skill.id + ".desc", nameOf(paired), skill.basal_value,
-                           static_cast<int>(std::floor(statBonus(skill, stats))), nameOf(skill.match_item),
-                           nameOf(skill.extra), skill.match_min);
+    // The base value is what a text counts, as the turns that a lock lasts.
+    const StringKey key = StringKey::forCount("skill." + skill.id + ".desc", skill.basal_value);
+    const std::string text = mgr_lang.getString(
+        key, nameOf(paired), skill.basal_value, static_cast<int>(std::floor(statBonus(skill, stats))),
+        nameOf(skill.match_item), nameOf(skill.extra), skill.match_min);
     return {.icon = skill.icon,
             .tileIcon = skill.match_item ? "icon_" + statName(*skill.match_item) : "",
             .caption = mgr_lang.getString("skill." + skill.id + ".caption"),

@@ -170,7 +170,8 @@ void ItemDetailOverlay::use() {
     if (!takeUnit()) return close(CLOSING);
     for (const auto& [property, gain] : itemData->use_effect) {
         mgr_game.add(property, gain);
-        effects.showtip("tip.use_effect", mgr_lang.getString("caption." + property), gain);
+        effects.showtip("tip.use_effect",
+                        mgr_lang.getString(StringKey::forCount("caption." + property, gain)), gain);
         if (tinyutils::isInTable(COUNTED_PROPERTIES, property)) mgr_game.sum(property + "_total", gain);
     }
     refreshHub();

@@ -106,7 +106,7 @@ void GemShopOverlay::buy(const std::string& key) {
     const StoreProduct* item = product(key);
     if (!item) return;
     const auto succeeded = [this, count = item->count] {
-        effects.showtip("tip.gem_purchase_successed", count);
+        effects.showtip(StringKey::forCount("tip.gem_purchase_successed", count), count);
         refreshHub();
     };
     const auto failed = [this] { effects.showtip("tip.purchase_failed"); };
