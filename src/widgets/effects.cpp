@@ -16,6 +16,11 @@ namespace {
 
 constexpr int TIP_ROWS = 4;
 constexpr double TIP_ROW_HEIGHT = 32;
+/// The first row lies below the two rows of counters at the top of the hub, and a tip that wraps the count
+/// takes the row below the third instead of one over them.
+constexpr double TIP_FIRST_ROW_Y = 84;
+/// Tips and banners drop this far into their rows, so that on the way they cross nothing above.
+constexpr double DROP_DISTANCE = 12;
 constexpr Size TIP_PADDING{32, 11};
 constexpr double BANNER_REST_Y = 80;
 constexpr Millis DROP_TIME = 200ms;
@@ -95,7 +100,8 @@ void Effects::showtip(const StringKey& key, const std::vector<Value>& values) {
         plate->setSize(caption.getTextWidth() + TIP_PADDING.width,
                        std::max(plate->tui_content_height, caption.height() + TIP_PADDING.height));
     }
-    dropIn(tip, TIP_ROW_HEIGHT * tipsCount, [this] { --tipsCount; });
+    const int row = (tipsCount + TIP_ROWS - 1) % TIP_ROWS;
+    dropIn(tip, TIP_FIRST_ROW_Y + TIP_ROW_HEIGHT * row, [this] { --tipsCount; });
 }
 
 void Effects::showAchievement(std::string_view id) {
@@ -120,10 +126,10 @@ void Effects::showHeldBanners() {
 void Effects::dropIn(TuiObject& layout, double restY, std::function<void()> onGone) const {
     layout.x = (stage.display.contentWidth() - layout.tui_content_width) / 2;
     transitionSP::to(layout,
-                     {{.time = 0ms, .y = 0, .alpha = 0},
+                     {{.time = 0ms, .y = restY - DROP_DISTANCE, .alpha = 0},
                       {.time = DROP_TIME, .y = restY, .alpha = 1},
                       {.time = READING_TIME},
-                      {.time = DROP_TIME, .y = 0, .alpha = 0}},
+                      {.time = DROP_TIME, .y = restY - DROP_DISTANCE, .alpha = 0}},
                      [&layout, onGone = std::move(onGone)] {
                          layout.removeSelf();
                          if (onGone) onGone();

@@ -20,7 +20,9 @@ constexpr Size ROW_SIZE{270, 18};
 /// Above and below the lines of a card that is fitted to them.
 constexpr double CARD_PADDING = 12;
 constexpr double PICTURE_SCALE = 0.8;
-constexpr double ITEM_PITCH = 40;
+/// The needed items stand close in their tray, their glows as small as their pictures, so that no glow
+/// lies over the amount of the item beside it.
+constexpr double ITEM_PITCH = 46;
 constexpr double ITEM_SCALE = 0.8;
 constexpr int ITEM_QUALITY = 2;
 constexpr double LACKING_ITEM_ALPHA = 0.6;
@@ -170,6 +172,7 @@ private:
             const ItemIconOptions options{
                 .itemId = itemId, .amount = amount, .quality = ITEM_QUALITY, .scale = ITEM_SCALE};
             if (ItemIcon* icon = newItemIcon(widgets, layer, options)) {
+                icon->element("sprQuality").setScale(ITEM_SCALE);
                 icon->centreOn({centre, icon->tui_content_height / 2});
                 if (lacking) markLacking(*icon);
             }

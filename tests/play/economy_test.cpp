@@ -529,9 +529,15 @@ TEST_P(TopLevel, TheCardAndItsPanelFitWhatTheyHold) {
         EXPECT_GE(lines.y - card.y, LEAST_MARGIN);
         EXPECT_GE(card.bottom() - lines.bottom(), LEAST_MARGIN);
         EXPECT_LE(card.height - lines.height, 2 * MOST_MARGIN) << "the card is nearly empty";
+        // A library's panel also holds its tech tree's button, below the card.
         const Rect panel = boundsOf("sprPanel");
-        EXPECT_GE(panel.bottom() - card.bottom(), LEAST_MARGIN);
-        EXPECT_LE(panel.bottom() - card.bottom(), MOST_MARGIN) << "the panel is nearly empty";
+        const bool isLibrary = isShown("btnTechTree");
+        const Rect held = isLibrary ? card.united(boundsOf("btnTechTree")) : card;
+        EXPECT_GE(panel.bottom() - held.bottom(), LEAST_MARGIN);
+        EXPECT_LE(panel.bottom() - held.bottom(), MOST_MARGIN) << "the panel is nearly empty";
+        if (isLibrary) {
+            EXPECT_GE(boundsOf("btnTechTree").y, card.bottom()) << "the button lies over the card";
+        }
 
         if (tabbed) {
             press("btnPageProduce");

@@ -1,4 +1,5 @@
 #include "drive/game_state.h"
+#include "support/coverings.h"
 #include "support/label_fit.h"
 #include "support/play_test.h"
 #include "support/viewers.h"
@@ -29,9 +30,18 @@ struct EveryScreen : PlayTest, testing::WithParamInterface<Viewer> {
         EXPECT_TRUE(screen.contains({box.x, box.y}) && screen.contains({box.right(), box.bottom()}))
             << object.id << " is off the screen";
     }
+
+    /// Tips and banners lie on the stage, outside every screen, and are not checked here.
+    void checkNothingCovers() {
+        Group* top = CoverFinder::topScreen(app().engine.display);
+        ASSERT_TRUE(top);
+        EXPECT_THAT(finder.coverings(finder.drawnBelow(*top)), testing::IsEmpty());
+    }
+
+    CoverFinder finder;
 };
 
-TEST_P(EveryScreen, OpensWithNothingMissingUnfilledOrOutOfReach) {
+TEST_P(EveryScreen, OpensWithNothingMissingUnfilledCoveredOrOutOfReach) {
     for (const std::string& name : app().screens.names()) {
         SCOPED_TRACE(name);
         open(name);
@@ -41,11 +51,12 @@ TEST_P(EveryScreen, OpensWithNothingMissingUnfilledOrOutOfReach) {
             checkElement(*object);
         }
         EXPECT_THAT(overflowingLabels(app().engine.display.root()), testing::IsEmpty());
+        checkNothingCovers();
         ASSERT_THAT(app().engine.missing.all(), testing::IsEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Viewers, EveryScreen, everyViewer());
+INSTANTIATE_TEST_SUITE_P(Viewers, EveryScreen, everyLanguageOnEveryShape());
 
 }  // namespace
 }  // namespace velmora

@@ -92,7 +92,7 @@ TEST_F(BuildingPagesTest, ShowsTheNextLevelWithItsPriceTimeAndItems) {
     for (const DisplayObject* item : page.group("layerUpgradeItems").children()) {
         centres.push_back(dynamic_cast<const ItemIcon&>(*item).icon->localToContent().x);
     }
-    EXPECT_THAT(centres, ElementsAre(-40, 0, 40));
+    EXPECT_THAT(centres, ElementsAre(-46, 0, 46));
 
     TuiObject& paidInGems = open("hut_2");
     EXPECT_EQ(paidInGems.label("lblUpgradeCost").getText(), "20");

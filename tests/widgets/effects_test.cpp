@@ -21,10 +21,10 @@ protected:
     }
 };
 
-TEST_F(EffectsTest, TipsStackInFourRowsThatAreAllOnTheScreen) {
+TEST_F(EffectsTest, TipsStackInFourRowsBelowTheCountersThatAreAllOnTheScreen) {
     for (int amount = 1; amount <= 4; ++amount)
         effects.showtip("tip.get_item", "Acorn", amount);
-    EXPECT_THAT(restRows(), ElementsAre(32, 64, 96, 0));
+    EXPECT_THAT(restRows(), ElementsAre(84, 116, 148, 180));
     EXPECT_EQ(onStage()[1]->label("lblCaption").getText(), "You got Acorn ×2");
     EXPECT_EQ(soundsPlaying("tip"), 4);
     for (const TuiObject* tip : onStage()) {
@@ -35,7 +35,7 @@ TEST_F(EffectsTest, TipsStackInFourRowsThatAreAllOnTheScreen) {
     wait(2300ms);
     EXPECT_EQ(stage.numChildren(), 0);
     mgr_game.hooks.showtip("tip.bag_full");
-    EXPECT_THAT(restRows(), ElementsAre(32));
+    EXPECT_THAT(restRows(), ElementsAre(84));
 }
 
 TEST_F(EffectsTest, ACompletedAchievementShowsItsBanner) {

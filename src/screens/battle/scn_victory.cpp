@@ -8,7 +8,8 @@ namespace velmora {
 
 namespace {
 
-constexpr double RAY_SCALE = 1.5;
+/// The glow behind the reward reaches neither the counters above it nor the claim button below.
+constexpr double RAY_SCALE = 1.35;
 constexpr double HOP_HEIGHT = 60;
 // For each frame.
 constexpr double BACKGROUND_TURN = 0.5;

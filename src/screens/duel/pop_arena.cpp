@@ -69,10 +69,15 @@ void ArenaOverlay::addTile(const ArenaRec& rival, int index, int current) {
     const int column = (index - 1) % TILES_A_ROW;
     const int row = (index - 1) / TILES_A_ROW;
     tile.moveTo({column * TILE_STEP + FIRST_TILE.x, row * TILE_STEP + FIRST_TILE.y});
-    tile.label("lblLevel").setText(index);
+    // The rival to fight next is a button that carries its own number and swords, and dips with them.
+    const bool isNext = index == current;
+    TuiButton& next = tile.button("btnArenaItem");
+    next.label("lblLevel").setText(index);
+    next.isVisible = isNext;
+    TuiText& number = tile.label("lblLevel");
+    number.setText(index);
+    number.isVisible = !isNext;
     tile.element("sprLock").isVisible = current < index;
-    tile.element("btnArenaItem").isVisible = index == current;
-    tile.element("sprItem").isVisible = index == current;
     tile.element("sprCleared").isVisible = index < current;
     challengeList.push_back(tile);
 }

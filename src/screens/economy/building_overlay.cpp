@@ -48,7 +48,7 @@ void BuildingOverlay::showProducePage(bool shown) {
     element("layerProduce").isVisible = shown;
 }
 
-double BuildingOverlay::fitPanel(bool toUpgradePage) {
+double BuildingOverlay::fitPanel(bool toUpgradePage, double roomBelowCard) {
     TuiObject& panel = element("sprPanel");
     const double top = panel.y - panel.tui_content_height / 2;
     const double layoutHeight = layoutPanelHeight.value_or(panel.tui_content_height);
@@ -57,7 +57,7 @@ double BuildingOverlay::fitPanel(bool toUpgradePage) {
     if (toUpgradePage && definition() && !nextLevel()) {
         const Rect card = element("sprTextCard").contentBounds();
         const double cardBottom = panel.parent()->contentToLocal({card.x, card.bottom()}).y;
-        height = std::min(layoutHeight, cardBottom + PANEL_BELOW_CARD - top);
+        height = std::min(layoutHeight, cardBottom + roomBelowCard + PANEL_BELOW_CARD - top);
     }
     panel.setSize(panel.tui_content_width, height);
     panel.y = top + height / 2;

@@ -20,10 +20,10 @@ protected:
     void updatePageControl(Page page);
     /// Shows or hides what the first tab holds.
     virtual void showProducePage(bool shown);
-    /// At the top level the Upgrade page ends with its card, and so may "sprPanel", a little below it;
-    /// otherwise the panel is as the layout has it. Its top stays. Tells how much shorter than in the layout
-    /// it is.
-    double fitPanel(bool toUpgradePage);
+    /// At the top level the Upgrade page ends with its card, and so may "sprPanel", a little below it and
+    /// below `roomBelowCard` more; otherwise the panel is as the layout has it. Its top stays. Tells how much
+    /// shorter than in the layout it is.
+    double fitPanel(bool toUpgradePage, double roomBelowCard = 0);
 
     /// Null when the tables lack the building.
     const BuildingDefinition* definition() const;

@@ -30,6 +30,8 @@ void ProductSelectOverlay::create() {
     }
     selectedSprite = sprites.playLooping(tiles, {"selected"});
     selectedSprite->setScale(MARKER_SCALE);
+    // The glow rings the chosen tile from behind, and lies over none of its picture.
+    selectedSprite->toBack();
     updateProduct(definition()->nearestProduct(building.mapRec.product));
 }
 
