@@ -8,6 +8,9 @@ namespace velmora {
 
 namespace {
 
+/// A row of which this much shows above the arrow is left to show; one that shows less is left out.
+constexpr double MOSTLY_SHOWN = 0.85;
+
 /// A touch that moves further than this along the list scrolls it.
 constexpr double DRAG_THRESHOLD = 15;
 /// How much may lie beyond a horizontal list without the arrow showing.
@@ -134,8 +137,26 @@ double ListView::arrowReach() const {
     return arrowSprite ? arrowSprite->height() / 2 + ARROW_BOB : 0;
 }
 
+double ListView::windowAtRest(double room) const {
+    double whole = 0;
+    for (const double size : rowSizes) {
+        if (whole + size <= room) {
+            whole += size;
+        } else if (room - whole >= MOSTLY_SHOWN * size || whole == 0) {
+            // What is cut of a row that nearly fits is its margin.
+            return room;
+        } else {
+            return whole;
+        }
+    }
+    return room;
+}
+
 void ListView::fitWindow() {
-    const double wanted = extent() > listLength() ? arrowReach() : 0;
+    // At rest a column of rows shows no row cut through its middle above the arrow.
+    const double room = listLength() - arrowReach();
+    const double window = isVertical() ? windowAtRest(room) : room;
+    const double wanted = extent() > listLength() ? listLength() - window : 0;
     if (wanted == keptFree) return;
     keptFree = wanted;
     scrollView->setViewSize(isVertical() ? Size{viewSize.width, viewLength()}

@@ -11,7 +11,8 @@ inline constexpr const char* LIST_ARROW = "images/down_arrow.png";
 
 /// The rows, the scrolling and the more-arrow of a `CustomList`. Its origin is its centre; indices count
 /// from 1. While the rows overflow the list, the strip that the arrow bobs over is kept free of them: the
-/// window onto the rows ends where the arrow begins.
+/// window onto the rows ends where the arrow begins, or in a vertical list above a row that would show cut in
+/// half.
 class ListView : public Group {
 public:
     const ListStyle style;
@@ -60,6 +61,9 @@ private:
     double viewLength() const { return listLength() - keptFree; }
     /// How far into the list the arrow reaches as it bobs.
     double arrowReach() const;
+    /// How much of `room` a vertical list's window takes at rest, so that no row shows cut through its
+    /// middle.
+    double windowAtRest(double room) const;
     double offsetOf(int index) const;
     void shiftRows(int first, double distance);
     void updateExtent();

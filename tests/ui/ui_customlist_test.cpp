@@ -90,7 +90,8 @@ TEST_F(List, TheArrowShowsWhileRowsLieBelow) {
     EXPECT_TRUE(list.arrowSprite->isVisible);
     list.scrollToTail();
     wait(400ms);
-    EXPECT_EQ(list.scrollView->contentPosition().y, -40 - ARROW_REACH);
+    // The window ends on the third row: a fourth would show only 7 of its 60 units above the arrow.
+    EXPECT_EQ(list.scrollView->contentPosition().y, 180 - 240);
     EXPECT_FALSE(list.arrowSprite->isVisible);
     list.scrollToHead();
     wait(100ms);
@@ -100,6 +101,21 @@ TEST_F(List, TheArrowShowsWhileRowsLieBelow) {
     drag({20, 200 - ARROW_REACH / 2}, {20, 150});
     wait(1s);
     EXPECT_LT(list.scrollView->contentPosition().y, -20);
+}
+
+TEST_F(List, AtRestAColumnShowsNoRowCutThroughItsMiddle) {
+    // Rows of 60 above an arrow that reaches 13 units in: the window ends on the last row that shows, nearly
+    // whole, what is left; only a sideways list keeps all that is left.
+    const std::tuple<ListStyle, double, double> cases[] = {
+        {LIST_STYLE_VERTICAL, 200, 180}, {LIST_STYLE_VERTICAL, 245, 232}, {LIST_STYLE_HORIZONTAL, 200, 187}};
+    for (const auto& [style, length, window] : cases) {
+        SCOPED_TRACE(length);
+        const bool vertical = style == LIST_STYLE_VERTICAL;
+        auto& list = make(style, vertical ? Size{100, length} : Size{length, 100}, 5);
+        const Rect shown = list.scrollView->contentBounds();
+        EXPECT_EQ(vertical ? shown.height : shown.width, window);
+        list.removeSelf();
+    }
 }
 
 TEST_F(List, AHorizontalListCentresARowAndOverlooksItsLast80Units) {
