@@ -4,16 +4,9 @@
 
 namespace velmora {
 
-bool Liveness::isAlive() const {
+bool Liveness::holds(bool countsStopped) const {
     for (const Flag* link = flag.get(); link; link = link->parent.get()) {
-        if (link->ended) return false;
-    }
-    return flag != nullptr;
-}
-
-bool Liveness::isActive() const {
-    for (const Flag* link = flag.get(); link; link = link->parent.get()) {
-        if (link->ended || link->stopped) return false;
+        if (link->ended || (countsStopped && link->stopped)) return false;
     }
     return flag != nullptr;
 }

@@ -18,9 +18,9 @@ public:
     Liveness() = default;
 
     /// Not yet ended.
-    bool isAlive() const;
+    bool isAlive() const { return holds(false); }
     /// Alive and not stopped: what was scheduled for it may still run.
-    bool isActive() const;
+    bool isActive() const { return holds(true); }
 
 private:
     friend class Lifetime;
@@ -33,6 +33,8 @@ private:
     };
 
     explicit Liveness(std::shared_ptr<Flag> flag) : flag(std::move(flag)) {}
+    /// Whether neither this nor any span above it has ended, nor, when asked, stopped.
+    bool holds(bool countsStopped) const;
     Liveness branch() const;
     void end() const;
     void stop() const;
