@@ -54,6 +54,11 @@ public:
 
     /// Lets go of every texture; those on show stay until their images go.
     void clearCache() { cachedTexture.clear(); }
+    /// Layouts, sheets, fonts and textures kept.
+    int heldCount() const {
+        return static_cast<int>(tuistoredResource.size() + storedResource.size() + fontstoredResource.size() +
+                                cachedTexture.size());
+    }
 
     // Kept here for the whole run on behalf of the layout loader and the bitmap fonts.
     std::map<std::string, std::shared_ptr<TuiNode>, std::less<>> tuistoredResource;

@@ -77,6 +77,8 @@ public:
     int getActualTaskCount() const;
     /// Tasks that are still held, the paused and the finished included.
     int liveTaskCount() const;
+    /// Tasks in the list, those whose owners have gone included.
+    int heldCount() const { return static_cast<int>(tasks.size()); }
 
 private:
     void runFrame();

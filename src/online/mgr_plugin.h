@@ -27,6 +27,7 @@ public:
     /// Hears every event until it is removed or its owner ends. What it throws is logged and goes no further.
     Ticket addListener(const Lifetime& owner, Listener listener);
     void removeListener(const Ticket& handle) { handle.cancel(); }
+    int listenerCount() const { return listeners.size(); }
     /// Handles a message, a moment later, as if the plug-in had sent it.
     void dispatchPlugin(std::string message);
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/easing.h"
@@ -22,14 +23,23 @@ public:
     /// Alive and not stopped: what was scheduled for it may still run.
     bool isActive() const { return holds(true); }
 
+    /// Calls `release` once, as soon as this span or one above it ends or stops, so that a long-lived list
+    /// can let go of what it keeps for an owner at once. Dropping the result cancels the call. Nothing is
+    /// called, and the result is empty, when the span has ended or stopped already.
+    [[nodiscard]] std::shared_ptr<void> onRelease(std::function<void()> release) const;
+
 private:
     friend class Lifetime;
     friend class Ticket;
+
+    struct Release;
 
     struct Flag {
         bool ended = false;
         bool stopped = false;
         std::shared_ptr<const Flag> parent;
+        /// Weak, so that a list that has let go of its entry leaves nothing here for long.
+        mutable std::vector<std::weak_ptr<Release>> releases;
     };
 
     explicit Liveness(std::shared_ptr<Flag> flag) : flag(std::move(flag)) {}
@@ -38,6 +48,8 @@ private:
     Liveness branch() const;
     void end() const;
     void stop() const;
+    /// Calls what waits for this span to end, once each.
+    void release() const;
 
     std::shared_ptr<Flag> flag;
 };
@@ -52,6 +64,10 @@ public:
     bool isPending() const { return state.isActive(); }
     /// Safe at any time: twice, after the thing has ended, or from inside its own callback.
     void cancel() const { state.end(); }
+    /// As for a span: `release` runs once the ticket is cancelled or its owner ends or stops.
+    [[nodiscard]] std::shared_ptr<void> onRelease(std::function<void()> release) const {
+        return state.onRelease(std::move(release));
+    }
 
 private:
     Liveness state;

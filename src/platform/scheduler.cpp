@@ -37,6 +37,10 @@ int Scheduler::animationCount() const {
     return static_cast<int>(std::ranges::count_if(animations, isPending));
 }
 
+int Scheduler::heldCount() const {
+    return static_cast<int>(timers.size() + animations.size()) + frame.size();
+}
+
 Ticket Scheduler::addTimer(const Liveness& owner, Millis delay, std::optional<Millis> period,
                            std::function<void()> action) {
     timers.push_back({Ticket(owner), now() + delay, period, std::move(action)});

@@ -21,6 +21,8 @@ public:
 
     int timerCount() const;
     int animationCount() const;
+    /// Timers, animations and frame listeners held, pending or not.
+    int heldCount() const;
 
 private:
     friend class Lifetime;

@@ -90,6 +90,8 @@ public:
     /// Sleeps until the network has news, for `limit` of real time at most.
     void waitForNetwork(Millis limit) { transport->wait(limit); }
     bool isBusy() const { return !pending.empty(); }
+    /// Requests held, those whose owners have gone included.
+    int heldCount() const { return static_cast<int>(pending.size()); }
 
     /// Sends later requests another way.
     void setTransport(WebTransport& replacement) { transport = &replacement; }

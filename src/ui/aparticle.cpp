@@ -31,6 +31,8 @@ std::string ParticleManager::newOneShotEmitter(std::string_view type, double x, 
             deleteEmitter(name);
             if (onFinished) onFinished({.name = name});
         });
+        emitters.at(name).release =
+            emitter->lifetime.watch().onRelease([this, name] { emitters.erase(name); });
     }
     return name;
 }
@@ -41,14 +43,16 @@ std::string ParticleManager::newEmitter(std::string_view type, double x, double 
 
 ParticleEmitter* ParticleManager::getEmitter(std::string_view name) const {
     const auto found = emitters.find(name);
-    return found == emitters.end() ? nullptr : found->second.get();
+    return found == emitters.end() ? nullptr : found->second.emitter.get();
 }
 
 void ParticleManager::deleteEmitter(std::string_view name) {
     const auto found = emitters.find(name);
     if (found == emitters.end()) return;
-    found->second.remove();
+    // Out of the list first: removing the emitter lets go of a burst's name, which would erase it twice.
+    const Handle<ParticleEmitter> emitter = found->second.emitter;
     emitters.erase(found);
+    emitter.remove();
 }
 
 std::string ParticleManager::create(std::string_view type, Point position, Emission emission) {
@@ -56,7 +60,7 @@ std::string ParticleManager::create(std::string_view type, Point position, Emiss
     if (!name) return "";
     auto& emitter = display.stage().add<ParticleEmitter>(kindOf(type), emission);
     emitter.moveTo(position);
-    emitters.emplace(*name, emitter);
+    emitters.emplace(*name, Named{.emitter = emitter});
     return *name;
 }
 
@@ -64,7 +68,7 @@ std::optional<std::string> ParticleManager::drawFreeName() {
     // The name of an emitter that went with its layer is kept as long as possible, because its screen may
     // yet delete it by that name.
     if (emitters.size() == MOST_EMITTERS)
-        std::erase_if(emitters, [](const auto& entry) { return !entry.second; });
+        std::erase_if(emitters, [](const auto& entry) { return !entry.second.emitter; });
     while (emitters.size() < MOST_EMITTERS) {
         std::string name = fmt::format("e{}", display.effectsRandom.between(1, MOST_EMITTERS));
         if (!emitters.contains(name)) return name;

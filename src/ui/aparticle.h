@@ -34,6 +34,8 @@ public:
     /// Null when there is no such emitter.
     ParticleEmitter* getEmitter(std::string_view name) const;
     void deleteEmitter(std::string_view name);
+    /// Names in use, those of emitters that have gone included.
+    int heldCount() const { return static_cast<int>(emitters.size()); }
 
 private:
     std::string create(std::string_view type, Point position, Emission emission);
@@ -43,7 +45,13 @@ private:
     Display& display;
     Lifetime lifetime;
     std::map<std::string, std::shared_ptr<const ParticleKind>, std::less<>> kinds;
-    std::map<std::string, Handle<ParticleEmitter>, std::less<>> emitters;
+    struct Named {
+        Handle<ParticleEmitter> emitter;
+        /// A burst's name is let go when it goes, finished or not, since nobody else deletes a burst by name.
+        std::shared_ptr<void> release;
+    };
+
+    std::map<std::string, Named, std::less<>> emitters;
 };
 
 }  // namespace velmora

@@ -77,6 +77,8 @@ public:
     bool closeTop();
     /// The latest box that is still open, or null.
     MsgBox* top() const;
+    /// Boxes in the stack, the closed included.
+    int heldCount() const { return static_cast<int>(stack.size()); }
 
 private:
     TuiManager& mgr_tui;

@@ -73,6 +73,54 @@ TEST_F(SchedulerTest, NothingRunsAfterItsLifetimeOrThatOnesParentEndsOrStops) {
     }
 }
 
+TEST_F(SchedulerTest, ASignalThatNeverFiresLetsGoOfAListenerAsSoonAsItsOwnerEnds) {
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    Lifetime parent(engine.scheduler);
+    Lifetime child = parent.child();
+    Lifetime stopped(engine.scheduler);
+    Lifetime ended(engine.scheduler);
+    ended.end();
+    auto signal = std::make_unique<Signal<>>();
+    const Ticket cancelled = signal->connect(lifetime, note("cancelled"));
+    signal->connect(child, [held = std::move(held)] {});
+    signal->connect(stopped, note("stopped"));
+    signal->connect(ended, note("ended"));
+    signal->connect(lifetime, note("kept"));
+    EXPECT_EQ(signal->size(), 4);
+
+    cancelled.cancel();
+    stopped.stop();
+    parent.end();
+    EXPECT_EQ(signal->size(), 1);
+    // What a listener holds goes with it, not with the next event.
+    EXPECT_TRUE(watched.expired());
+    signal->emit();
+    EXPECT_THAT(heard, ElementsAre("kept"));
+
+    // An owner that ends after its signal has gone finds nothing to let go of.
+    Lifetime late(engine.scheduler);
+    signal->connect(late, note("late"));
+    signal.reset();
+    late.end();
+}
+
+TEST_F(SchedulerTest, AListenerMayEndItsOwnOwnerAndAnotherWhileItRuns) {
+    Signal<> signal;
+    Lifetime first(engine.scheduler);
+    Lifetime second(engine.scheduler);
+    signal.connect(first, [&, kept = std::string(100, 'x')] {
+        first.end();
+        second.end();
+        heard.push_back(kept.substr(99));
+    });
+    signal.connect(second, note("second"));
+    signal.connect(lifetime, note("third"));
+    signal.emit();
+    EXPECT_THAT(heard, ElementsAre("x", "third"));
+    EXPECT_EQ(signal.size(), 1);
+}
+
 TEST_F(SchedulerTest, ATweenEasesFromWhereTheObjectIsAfterItsDelay) {
     auto& box = stage.add<RectShape>(Rect{});
     box.tween({.time = 200ms,

@@ -86,5 +86,17 @@ TEST_F(ParticleTest, NamesAreUniqueRunOutAndComeBack) {
     EXPECT_EQ(aparticle.newEmitter("spark", 0, 0), "e1000");
 }
 
+TEST_F(ParticleTest, ABurstThatGoesUnfinishedLetsGoOfItsNameWhileAContinuousOneWaitsForItsScreen) {
+    auto& layer = stage.add<Group>();
+    const std::string burst = aparticle.newOneShotEmitter("spark", 0, 0);
+    const std::string continuous = aparticle.newEmitter("spark", 0, 0);
+    layer.insert(*aparticle.getEmitter(burst));
+    layer.insert(*aparticle.getEmitter(continuous));
+    layer.removeSelf();
+    EXPECT_EQ(aparticle.heldCount(), 1);
+    aparticle.deleteEmitter(continuous);
+    EXPECT_EQ(aparticle.heldCount(), 0);
+}
+
 }  // namespace
 }  // namespace velmora

@@ -71,8 +71,11 @@ Json describeCells(const std::vector<DrawnCell>& drawn) {
 
 Json describeLive(App& app) {
     const LiveFigures live = measure(app);
-    return {
-        {"objects", live.objects}, {"tasks", live.tasks}, {"tweens", live.tweens}, {"timers", live.timers}};
+    return {{"objects", live.objects},
+            {"tasks", live.tasks},
+            {"tweens", live.tweens},
+            {"timers", live.timers},
+            {"held", live.held}};
 }
 
 }  // namespace

@@ -34,11 +34,21 @@ std::int64_t residentMemory() {
     return resident * ::sysconf(_SC_PAGESIZE);
 }
 
+std::int64_t heldByLongLived(App& app) {
+    const Engine& engine = app.engine;
+    return engine.appEvents.size() + engine.scheduler.heldCount() + engine.web.heldCount() +
+           engine.display.textures.heldCount() + static_cast<std::int64_t>(engine.missing.all().size()) +
+           app.core.te.heldCount() + app.core.mgr_res.heldCount() + app.core.buttons.btnPress.size() +
+           app.ui.mgr_msgbox.heldCount() + app.ui.aparticle.heldCount() +
+           app.online.mgr_plugin.listenerCount();
+}
+
 }  // namespace
 
 std::string LiveFigures::text() const {
-    return fmt::format("{} objects, {} tasks, {} tweens, {} timers, heap {:.1f} MB, resident {:.1f} MB",
-                       objects, tasks, tweens, timers, heapBytes / MEGABYTE, residentBytes / MEGABYTE);
+    return fmt::format(
+        "{} objects, {} tasks, {} tweens, {} timers, {} held, heap {:.1f} MB, resident {:.1f} MB", objects,
+        tasks, tweens, timers, held, heapBytes / MEGABYTE, residentBytes / MEGABYTE);
 }
 
 LiveFigures measure(App& app) {
@@ -46,6 +56,7 @@ LiveFigures measure(App& app) {
             .tasks = static_cast<std::int64_t>(app.core.te.liveTaskCount()),
             .tweens = static_cast<std::int64_t>(app.engine.scheduler.animationCount()),
             .timers = static_cast<std::int64_t>(app.engine.scheduler.timerCount()),
+            .held = heldByLongLived(app),
             .heapBytes = heapInUse(),
             .residentBytes = residentMemory()};
 }
@@ -58,6 +69,7 @@ LiveFigures eachOf(const LiveFigures& one, const LiveFigures& other, Choice choo
             .tasks = choose(one.tasks, other.tasks),
             .tweens = choose(one.tweens, other.tweens),
             .timers = choose(one.timers, other.timers),
+            .held = choose(one.held, other.held),
             .heapBytes = choose(one.heapBytes, other.heapBytes),
             .residentBytes = choose(one.residentBytes, other.residentBytes)};
 }

@@ -13,6 +13,9 @@ struct LiveFigures {
     std::int64_t tasks = 0;
     std::int64_t tweens = 0;
     std::int64_t timers = 0;
+    /// What the signals, registries and caches that live for the whole run hold, for owners that live or
+    /// have gone: a visit that comes back leaves it as it was.
+    std::int64_t held = 0;
     /// Allocated and not yet freed, as the allocator counts it.
     std::int64_t heapBytes = 0;
     std::int64_t residentBytes = 0;

@@ -59,6 +59,7 @@ std::string growthOf(const RoundTrips& trips) {
     describeGrowth(growth, "tasks", before.tasks, after.tasks);
     describeGrowth(growth, "tweens", before.tweens, after.tweens);
     describeGrowth(growth, "timers", before.timers, after.timers);
+    describeGrowth(growth, "held", before.held, after.held);
     describeGrowth(growth, "heap bytes", before.heapBytes, after.heapBytes,
                    std::max(HEAP_SLACK, before.heapBytes / 50));
     return growth;

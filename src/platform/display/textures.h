@@ -20,6 +20,8 @@ public:
     TexturePtr load(std::string_view file, Directory directory = Directory::Resource);
     /// Bytes that the textures in use take when drawn.
     std::size_t memoryUsed() const;
+    /// Files known, those whose textures have gone included.
+    int heldCount() const { return static_cast<int>(loaded.size()); }
 
 private:
     const Directories& directories;
