@@ -23,20 +23,23 @@ void dueGift(const Services& services) {
     DailyBonusPanel::offer(services.widgets);
 }
 
+// Before the hub is made, so that the hub shows the hut and the counters that the panel copies.
 void earningHut(const Services& services) {
     GameManager& mgr_game = services.mgr_game;
     putBuilding(services, HOME_PLOT, "goblinhut_2");
     mgr_game.set("sum_mushroom_total",
                  std::max(mgr_game.getInt("sum_mushroom_total"), SAMPLE_MUSHROOMS_FOUND));
     mgr_game.set(OfflineEarnings::SINCE, services.now() - SAMPLE_ABSENCE);
-    OfflineEarningsPanel::offer(services.widgets);
 }
 
 }  // namespace
 
 void addBonusScreens(ScreenList& list) {
     list.panel("pop_dailybonus", "scn_map", dueGift);
-    list.panel("pop_suspend", "scn_map", earningHut);
+    // The hub offers the earnings itself as it opens, and a second offer finds them open.
+    list.panel(
+        "pop_suspend", "scn_map",
+        [](const Services& services) { OfflineEarningsPanel::offer(services.widgets); }, earningHut);
 }
 
 }  // namespace velmora

@@ -5,8 +5,17 @@
 namespace velmora {
 
 void ScreenList::panel(const std::string& name, const std::string& over,
-                       std::function<void(const Services&)> show) {
-    entries[name] = {over, {}, [this, show = std::move(show)](const std::any&) { show(services); }};
+                       std::function<void(const Services&)> show,
+                       std::function<void(const Services&)> before) {
+    Sample sample;
+    if (before) {
+        sample = [before = std::move(before)](const Services& services) {
+            before(services);
+            return std::any();
+        };
+    }
+    entries[name] = {over, std::move(sample),
+                     [this, show = std::move(show)](const std::any&) { show(services); }};
 }
 
 std::vector<std::string> ScreenList::names() const {

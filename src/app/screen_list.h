@@ -31,8 +31,10 @@ public:
                          }};
     }
 
-    /// `show` runs once the scene `over` is there; it gives the sample progress and opens the panel.
-    void panel(const std::string& name, const std::string& over, std::function<void(const Services&)> show);
+    /// `show` runs once the scene `over` is there; it gives the sample progress and opens the panel. Progress
+    /// that the scene must show as well goes in `before`, which runs before the scene is made.
+    void panel(const std::string& name, const std::string& over, std::function<void(const Services&)> show,
+               std::function<void(const Services&)> before = {});
 
     std::vector<std::string> names() const;
     /// Shows the screen with its sample. Throws for a name that is no screen's.

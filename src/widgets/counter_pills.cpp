@@ -7,6 +7,9 @@ namespace velmora {
 
 namespace {
 
+constexpr double GEM_SHOP_OFFSET = 100;
+constexpr double GEM_SHOP_SPACING = 1.2;
+
 std::string grouped(Amount amount) {
     return sptools::formatNumber(static_cast<double>(amount));
 }
@@ -30,6 +33,8 @@ CounterValues CounterValues::read(const GameManager& mgr_game) {
 CounterPills::CounterPills(TuiObject& layout)
     : coin(layout.label("lblCoin")),
       gem(layout.label("lblGem")),
+      gemPill(layout.element("sprGemPill")),
+      gemShop(layout.button("btnGemShop")),
       stores{storeOf(layout, "layerMushroom", "lblMushroom"),
              storeOf(layout, "layerRareMushroom", "lblRareMushroom")} {}
 
@@ -42,8 +47,15 @@ CounterPills::Store CounterPills::storeOf(TuiObject& layout, std::string_view la
 void CounterPills::show(const CounterValues& values) {
     coin.setText("$" + grouped(values.coin));
     gem.setText(grouped(values.gem));
+    placeGemShop();
     show(stores[0], values.mushroom);
     show(stores[1], values.rareMushroom);
+}
+
+void CounterPills::placeGemShop() {
+    gemShop.placeAt({GEM_SHOP_OFFSET + gem.x + GEM_SHOP_SPACING * gem.getTextWidth(), gemShop.orgY});
+    // The pill ends under the button.
+    gemPill.setSize(gemPill.contentToLocal(gemShop.localToContent()).x, gemPill.tui_content_height);
 }
 
 void CounterPills::show(Store& store, const CounterValues::Store& values) {

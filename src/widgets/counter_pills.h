@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/amount.h"
+#include "ui/tui_button.h"
 #include "widgets/ui_progressbar.h"
 
 namespace velmora {
@@ -26,9 +27,9 @@ struct CounterValues {
     static CounterValues read(const GameManager& mgr_game);
 };
 
-/// Shows `CounterValues` on a layout that has the hub's counters: "lblCoin", "lblGem", and "layerMushroom"
-/// and "layerRareMushroom", each with its "layerProgress" and its label. A store stays hidden until it is
-/// found.
+/// Shows `CounterValues` on a layout that embeds the hub's counters, "ui_counters.tui": the coins, the gems
+/// with the gem shop's "+" at the end of their pill, and the two mushroom stores, each with its bar. A store
+/// stays hidden until it is found. Every layout shows them alike, so that a copy lies exactly on the hub's.
 class CounterPills {
 public:
     explicit CounterPills(TuiObject& layout);
@@ -44,9 +45,12 @@ private:
 
     static Store storeOf(TuiObject& layout, std::string_view layerId, std::string_view labelId);
     static void show(Store& store, const CounterValues::Store& values);
+    void placeGemShop();
 
     TuiText& coin;
     TuiText& gem;
+    TuiObject& gemPill;
+    TuiButton& gemShop;
     std::array<Store, 2> stores;
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/coverings.h"
 #include "support/hub_test.h"
+#include "support/viewers.h"
 #include "ui/tui_pictures.h"
 
 namespace velmora {
@@ -71,6 +72,58 @@ TEST_F(NothingCovers, TheLibrarysTechTreeButtonLiesOverNothingOfTheHub) {
         quit();
     }
 }
+
+/// The screens that lie over the hub with a copy of its counters, for the goods to fly to above the dim.
+constexpr std::array COUNTER_COPIES{"pop_suspend"};
+constexpr std::array COUNTERS{"layerCoin", "layerGem", "layerMushroom", "layerRareMushroom"};
+
+struct CopiedCounters : HubTest, testing::WithParamInterface<Viewer> {
+    CopiedCounters() {
+        options.device.language = GetParam().locale;
+        options.app.screenPixels = GetParam().pixels;
+    }
+
+    /// What a counter of the screen draws, in drawing order: the pill, the icon, the amount and the rest.
+    std::vector<std::string> drawnBy(Group& screen, std::string_view counter) {
+        Group* layer = nullptr;
+        screen.forEach([&](DisplayObject& object) {
+            if (!layer && object.id == counter) layer = object.asGroup();
+        });
+        if (!layer) return {"nothing"};
+        std::vector<std::string> boxes;
+        for (const Drawn& drawn : finder.drawnBelow(*layer)) {
+            const Rect& box = drawn.box;
+            const char* kind = dynamic_cast<const Text*>(drawn.object) ? "text" : "picture";
+            boxes.push_back(
+                fmt::format("{} {:.1f},{:.1f} {:.1f}x{:.1f}", kind, box.x, box.y, box.width, box.height));
+        }
+        return boxes;
+    }
+
+    CoverFinder finder;
+};
+
+TEST_P(CopiedCounters, LieExactlyOnTheHubsOwn) {
+    // Both rows of counters, as a player has them once mushrooms have been gathered, and a gem count long
+    // enough to move the "+" along.
+    mgr_game().set("sum_mushroom_total", 1);
+    mgr_game().set("sum_rare_mushroom_total", 1);
+    mgr_game().set("gem", 1'234'567);
+    for (const char* name : COUNTER_COPIES) {
+        SCOPED_TRACE(name);
+        open(name);
+        wait(1s);
+        Group& hub = *scenes().current();
+        Group& copy = *CoverFinder::topScreen(app().engine.display);
+        ASSERT_NE(&copy, &hub);
+        for (const char* counter : COUNTERS) {
+            SCOPED_TRACE(counter);
+            EXPECT_EQ(drawnBy(copy, counter), drawnBy(hub, counter));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, CopiedCounters, everyLanguageOnEveryShape());
 
 }  // namespace
 }  // namespace velmora

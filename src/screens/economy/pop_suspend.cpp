@@ -22,6 +22,8 @@ OfflineEarningsPanel* OfflineEarningsPanel::offer(Widgets& widgets) {
 OfflineEarningsPanel::OfflineEarningsPanel(Display& display, Widgets& widgets, OfflineEarnings earnings)
     : Panel(display, widgets), earnings(earnings), pills(load("pop_suspend.tui")) {
     element("layerBG").swallowTouches();
+    // The copy's "+" only stands where the hub's does: the panel sells nothing.
+    button("btnGemShop").setEnabled(false);
     on("btnClaim", [this] { claim(); });
     showRows();
     sprites.newItemSprite(group("layerPortrait"), "goblin2").setScale(GOBLIN_PORTRAIT_SCALE);

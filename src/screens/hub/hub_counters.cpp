@@ -8,9 +8,6 @@ constexpr Amount MOST_GAIN_ICONS = 10;
 constexpr Amount MOST_MATERIAL_ICONS = 5;
 constexpr Amount PRICE_ICONS = 10;
 
-constexpr double GEM_SHOP_OFFSET = 100;
-constexpr double GEM_SHOP_SPACING = 1.2;
-
 /// A kind of goods with a counter of its own. Everything else goes into the bag.
 struct Currency {
     std::string_view style;
@@ -36,17 +33,7 @@ HubCounters::HubCounters(Controls& screen, std::string land)
 void HubCounters::updateHud() {
     if (const Amount gems = mgr_game.getInt("gem"); gems < 0) mgr_game.set("gem", -gems);
     pills.show(CounterValues::read(mgr_game));
-    placeGemShop();
     updateBuildCount();
-}
-
-void HubCounters::placeGemShop() {
-    TuiText& amount = screen.label("lblGem");
-    TuiButton& shop = screen.button("btnGemShop");
-    shop.placeAt({GEM_SHOP_OFFSET + amount.x + GEM_SHOP_SPACING * amount.getTextWidth(), shop.orgY});
-    // The pill ends under the button.
-    TuiObject& pill = screen.element("sprGemPill");
-    pill.setSize(pill.contentToLocal(shop.localToContent()).x, pill.tui_content_height);
 }
 
 void HubCounters::updateBuildCount() {

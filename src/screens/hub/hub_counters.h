@@ -27,7 +27,6 @@ private:
         std::string icon;
     };
 
-    void placeGemShop();
     void updateBuildCount();
     Target targetOf(const std::string& style);
     void fly(const std::string& icon, Point from, Point to, Amount count);
