@@ -86,7 +86,9 @@ void ListView::scrollTo(int index) {
 
 bool ListView::resetArrow() {
     if (!arrowSprite || !scrollView) return false;
-    const double end = viewLength() - extent() + (isVertical() ? 0 : HORIZONTAL_SLACK);
+    // A column shows it until its window reaches the last row; a row of items overlooks what lies less than
+    // the slack beyond the list's edge, however far the window ends before it.
+    const double end = isVertical() ? viewLength() - extent() : listLength() - extent() + HORIZONTAL_SLACK;
     arrowSprite->isVisible = extent() >= viewLength() && along(scrollView->contentPosition()) > end;
     return arrowSprite->isVisible;
 }
@@ -134,7 +136,7 @@ void ListView::updateExtent() {
 
 double ListView::arrowReach() const {
     // The picture points along the list, so its own height lies along the list's axis either way.
-    return arrowSprite ? arrowSprite->height() / 2 + ARROW_BOB : 0;
+    return arrowSprite ? arrowSprite->height() + ARROW_BOB : 0;
 }
 
 double ListView::windowAtRest(double room) const {
@@ -179,6 +181,9 @@ void ListView::addArrow(const std::string& file) {
     const Point edge = onAxis(listLength() / 2);
     const Point inside = edge - onAxis(ARROW_BOB);
     arrowSprite->isVisible = false;
+    // The tip rests on the list's edge and the picture lies inside it, so that a list reaching the screen's
+    // edge shows all of its arrow. Turning the picture keeps its tip where it was.
+    arrowSprite->setAnchorPoint(0.5, 1);
     arrowSprite->moveTo(edge);
     if (!isVertical()) arrowSprite->rotation = POINTING_RIGHT;
     transitionSP::to(

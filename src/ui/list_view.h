@@ -12,7 +12,7 @@ inline constexpr const char* LIST_ARROW = "images/down_arrow.png";
 /// The rows, the scrolling and the more-arrow of a `CustomList`. Its origin is its centre; indices count
 /// from 1. While the rows overflow the list, the strip that the arrow bobs over is kept free of them: the
 /// window onto the rows ends where the arrow begins, or in a vertical list above a row that would show cut in
-/// half.
+/// half. The arrow lies wholly inside the list's frame, its tip on the frame's far edge.
 class ListView : public Group {
 public:
     const ListStyle style;

@@ -231,26 +231,40 @@ TEST_F(Economy, AMachineIsSwitchedAndHaltedByClosingItsOverlay) {
     EXPECT_EQ(held("mushroom"), 60);
 }
 
-TEST_F(Economy, AProductBeyondTheListBecomesItsLast) {
-    openHubWith(HOME_PLOT, "sporemachine_2");
-    showFor("pop_build_detail_productselect", "sporemachine_2", 5);
-    press("btnClose");
-    EXPECT_EQ(buildingAt(HOME_PLOT).product, 3);
-}
-
-TEST_F(Economy, AStoredProductOutsideTheListOpensTheChoiceOnItsNearestEnd) {
-    mgr_game().set("mushroom", 0);
-    const std::pair<int, int> products[] = {{7, 5}, {0, 1}};
-    for (const auto& [stored, nearest] : products) {
+TEST_F(Economy, AStoredProductOutsideTheListIsReadAsItsNearestEndAndChargedOnce) {
+    // The Automat makes coins of 40 mushrooms, a magnifier of 100 coins, or halts; 0 reads as the first.
+    struct Case {
+        int stored;
+        bool halted;
+        Amount mushroomsOnceStarted;
+    };
+    const Case cases[] = {{0, false, 460}, {7, true, 500}};
+    for (const auto& [stored, halted, mushroomsOnceStarted] : cases) {
         SCOPED_TRACE(stored);
-        putBuilding(Services(app().widgets), HOME_PLOT, "automat_3");
+        mgr_game().set("mushroom", 500);
+        mgr_game().set("coin", 1000);
+        putBuilding(Services(app().widgets), HOME_PLOT, "automat_1");
         storeProduct(HOME_PLOT, stored);
         openHub();
-        tapCell(HOME_PLOT);
+        EXPECT_EQ(held("mushroom"), mushroomsOnceStarted);
+        const std::string started = mapItem2Str(buildingAt(HOME_PLOT));
         EXPECT_EQ(buildingAt(HOME_PLOT).product, stored);
-        EXPECT_EQ(isShown("lblHalted"), nearest == 5);  // The last entry is the halt.
+
+        tapCell(HOME_PLOT);
+        EXPECT_EQ(isShown("lblHalted"), halted);
         press("btnClose");
-        EXPECT_EQ(buildingAt(HOME_PLOT).product, nearest);
+        skip(1s);
+        EXPECT_EQ(mapItem2Str(buildingAt(HOME_PLOT)), started);
+        EXPECT_EQ(held("mushroom"), mushroomsOnceStarted);
+
+        tapCell(HOME_PLOT);
+        press("btnProduct", 2);  // The last tile is drawn first.
+        press("btnClose");
+        skip(1s);
+        EXPECT_EQ(buildingAt(HOME_PLOT).product, 2);
+        EXPECT_EQ(buildingAt(HOME_PLOT).state, MAPCELLSTATE_PRODUCING);
+        EXPECT_EQ(held("coin"), 900);
+        EXPECT_EQ(held("mushroom"), mushroomsOnceStarted);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/display/text.h"
 #include "platform/widgets/button.h"
 #include "support/play_test.h"
+#include "support/test_platform.h"
 #include "support/viewers.h"
 #include "ui/list_view.h"
 
@@ -101,6 +102,31 @@ TEST_P(UnderTheArrow, NoWordOrButtonOfARowLiesUnderTheMoreArrow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, UnderTheArrow, everyViewer());
+
+/// The lists of the game, in every language and shape; a list's frame may reach the screen's edge.
+using ArrowOnScreen = UnderTheArrow;
+
+TEST_P(ArrowOnScreen, EveryListsArrowLiesWholeOnTheScreen) {
+    const Rect screen{0, 0, app().engine.display.contentWidth(), app().engine.display.contentHeight()};
+    int arrows = 0;
+    for (const char* name :
+         {"scn_achievement", "pop_build", "pop_gemshop", "pop_properties_manual", "pop_skill_manual",
+          "pop_item_detail", "pop_build_detail", "scn_museum", "scn_match3"}) {
+        SCOPED_TRACE(name);
+        open(name);
+        for (ListView* list : arrowedLists()) {
+            // Scrolling only hides an arrow that does not show at rest.
+            if (!list->arrowSprite->isShown()) continue;
+            ++arrows;
+            const Rect arrow = reachOf(*list->arrowSprite);
+            EXPECT_EQ(arrow.intersected(screen), arrow) << arrow;
+        }
+    }
+    // The achievements, the build list, the gem shop and the Stats Guide are longer than their frames.
+    EXPECT_GE(arrows, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, ArrowOnScreen, everyLanguageOnEveryShape());
 
 }  // namespace
 }  // namespace velmora

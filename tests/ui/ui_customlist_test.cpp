@@ -14,10 +14,10 @@ struct Entry {
 };
 
 /// Lists at the screen's top left, whose rows are 60 by 60 with a button that fills them, under its icon.
-/// The arrow is the game's size, so that it reaches 8 + 5 units into the list as it bobs.
+/// The arrow is the game's size, so that it reaches 16 + 5 units into the list as it bobs.
 class List : public testing::Test, public TestUi {
 protected:
-    static constexpr double ARROW_REACH = 13;
+    static constexpr double ARROW_REACH = 21;
 
     List() {
         writeImage("res/a.png", {60, 60});
@@ -84,7 +84,7 @@ TEST_F(List, StacksRowsAndClosesGaps) {
 }
 
 TEST_F(List, TheArrowShowsWhileRowsLieBelow) {
-    auto& list = make(LIST_STYLE_VERTICAL, {100, 200}, 3);
+    auto& list = make(LIST_STYLE_VERTICAL, {100, 208}, 3);
     EXPECT_FALSE(list.arrowSprite->isVisible);
     list.add({"4"});
     EXPECT_TRUE(list.arrowSprite->isVisible);
@@ -98,16 +98,16 @@ TEST_F(List, TheArrowShowsWhileRowsLieBelow) {
     EXPECT_TRUE(list.arrowSprite->isVisible);
 
     // No row is drawn beside the arrow, but a finger there drags them all the same.
-    drag({20, 200 - ARROW_REACH / 2}, {20, 150});
+    drag({20, 208 - ARROW_REACH / 2}, {20, 150});
     wait(1s);
     EXPECT_LT(list.scrollView->contentPosition().y, -20);
 }
 
 TEST_F(List, AtRestAColumnShowsNoRowCutThroughItsMiddle) {
-    // Rows of 60 above an arrow that reaches 13 units in: the window ends on the last row that shows, nearly
+    // Rows of 60 above an arrow that reaches 21 units in: the window ends on the last row that shows, nearly
     // whole, what is left; only a sideways list keeps all that is left.
     const std::tuple<ListStyle, double, double> cases[] = {
-        {LIST_STYLE_VERTICAL, 200, 180}, {LIST_STYLE_VERTICAL, 245, 232}, {LIST_STYLE_HORIZONTAL, 200, 187}};
+        {LIST_STYLE_VERTICAL, 208, 180}, {LIST_STYLE_VERTICAL, 253, 232}, {LIST_STYLE_HORIZONTAL, 208, 187}};
     for (const auto& [style, length, window] : cases) {
         SCOPED_TRACE(length);
         const bool vertical = style == LIST_STYLE_VERTICAL;
@@ -138,6 +138,20 @@ Rect reachOf(TestUi& ui, const Image& arrow) {
         reach = reach.united(arrow.contentBounds());
     }
     return reach;
+}
+
+TEST_F(List, TheArrowBobsWhollyInsideTheListsFrame) {
+    // So a list whose frame reaches the screen's edge shows all of its arrow.
+    for (const ListStyle style : {LIST_STYLE_VERTICAL, LIST_STYLE_HORIZONTAL}) {
+        SCOPED_TRACE(style);
+        const Size size = style == LIST_STYLE_VERTICAL ? Size{100, 200} : Size{300, 80};
+        auto& list = make(style, size, 9);
+        const Rect arrow = reachOf(*this, *list.arrowSprite);
+        const Rect frame{0, 0, size.width, size.height};
+        EXPECT_EQ(arrow.intersected(frame), arrow) << arrow;
+        EXPECT_EQ(style == LIST_STYLE_VERTICAL ? arrow.height : arrow.width, ARROW_REACH);
+        list.removeSelf();
+    }
 }
 
 TEST_F(List, NoRowIsDrawnUnderTheArrowAndTheLastIsWholeAtTheEnd) {

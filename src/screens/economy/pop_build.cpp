@@ -8,8 +8,9 @@ namespace velmora {
 
 namespace {
 
-/// What the panel's frame and heading take from the list.
-constexpr Size LIST_MARGIN{20, 130};
+/// What the panel's frame and heading take from the list. Its foot, where the arrow's tip rests, reaches a
+/// little into the frame.
+constexpr Size LIST_MARGIN{20, 122};
 constexpr double ROW_HEIGHT = 120;
 constexpr double MAGICWOOD_SCALE = 0.8;
 

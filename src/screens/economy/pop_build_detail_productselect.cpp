@@ -32,7 +32,11 @@ void ProductSelectOverlay::create() {
     selectedSprite->setScale(MARKER_SCALE);
     // The glow rings the chosen tile from behind, and lies over none of its picture.
     selectedSprite->toBack();
-    updateProduct(definition()->nearestProduct(building.mapRec.product));
+    updateProduct(recordedProduct());
+}
+
+int ProductSelectOverlay::recordedProduct() const {
+    return definition()->nearestProduct(building.mapRec.product);
 }
 
 void ProductSelectOverlay::addTile(int productIdx) {
@@ -74,7 +78,8 @@ void ProductSelectOverlay::updateProduct(int productIdx) {
 
 void ProductSelectOverlay::closeAndApply() {
     close();
-    if (currentProduct == 0 || currentProduct == building.mapRec.product) return;
+    // A damaged index that reads as the chosen product is no change, and must not restart what was paid for.
+    if (currentProduct == 0 || currentProduct == recordedProduct()) return;
     if (Hub* map = hub()) map->changeCellState(building.cell, MAPCELLSTATE_IDLE, currentProduct);
 }
 

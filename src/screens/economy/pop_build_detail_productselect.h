@@ -14,6 +14,8 @@ private:
     void addTile(int productIdx);
     void updateProduct(int productIdx);
     void closeAndApply();
+    /// The record's product as the map reads it.
+    int recordedProduct() const;
 
     int currentProduct = 0;
     Handle<ASprite> selectedSprite;
