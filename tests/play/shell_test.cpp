@@ -350,6 +350,9 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
     nlohmann::json ahead = nlohmann::json::parse(good);
     ahead["sync_ver"] = 1e300;
     ahead["coin"] = 1;
+    nlohmann::json foreign = nlohmann::json::parse(good);
+    foreign["sync_ver"] = foreign["sync_ver"].get<double>() + 100;
+    foreign["coin"] = "many";
     nlohmann::json damagedGrants = nlohmann::json::parse(good);
     damagedGrants["remote_update"] = "gem:-99999999999999999999|mushroom:-1e308|bag_capacity:|nosuch:5|";
     nlohmann::json listedGrants = nlohmann::json::parse(good);
@@ -358,6 +361,7 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
     const std::string copies[] = {
         good.substr(0, good.size() / 2),
         ahead.dump(),
+        foreign.dump(),
         good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}",
         damagedGrants.dump(),
         listedGrants.dump(),
