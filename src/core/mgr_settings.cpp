@@ -219,10 +219,6 @@ bool SettingsManager::isAhead(const Json& copy) const {
     return !flaw;
 }
 
-bool SettingsManager::isAheadElsewhere(const Json& copy) const {
-    return json::text(copy, DEVICE_KEY) != getKey() && isAhead(copy);
-}
-
 void SettingsManager::onAppEvent(AppEvent event) {
     mayBeStopped = event == AppEvent::Suspend || event == AppEvent::Exit;
     if (!mayBeStopped) return;

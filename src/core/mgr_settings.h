@@ -78,10 +78,9 @@ public:
     /// Deletes the temporary copy and gives it, when there was one that decodes and whose save counter is a
     /// count.
     std::optional<Json> takeTemp();
-    /// Whether a cloud copy is a save of the game that has been saved more often than this document.
+    /// Whether a cloud copy is a save of the game that has been saved more often than this document, on
+    /// whichever device: the next login adopts it, so no upload may replace it.
     bool isAhead(const Json& copy) const;
-    /// The same, for another device's copy.
-    bool isAheadElsewhere(const Json& copy) const;
 
 private:
     Path filePath() const { return host.directories.documents / FILE_NAME; }
