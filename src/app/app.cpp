@@ -51,6 +51,9 @@ void App::setUpPlatform() {
 
 // Each needs the ones before it.
 void App::initServices() {
+    // The tables are read by now, so the save can be checked against the properties that they declare.
+    core.mgr_settings.checkValuesWith(
+        [this](const Json& document) { return mgr_game.properties.misfitIn(document); });
     core.mgr_settings.init();
     core.mgr_lang.init();
     online.mgr_store.init();

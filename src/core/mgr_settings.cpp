@@ -91,8 +91,21 @@ bool SettingsManager::loadPath(const std::optional<Path>& path) {
     const auto stored = path ? readFile(*path) : std::nullopt;
     if (!stored) *document = Json::object();
     auto decoded = decodeDocument(stored);
-    if (decoded) *document = std::move(*decoded);
-    return decoded.has_value();
+    if (!decoded) return false;
+    if (const auto flaw = flawOf(*decoded)) {
+        log.error({"The settings are no save of the game", path->string(), *flaw});
+        return false;
+    }
+    *document = std::move(*decoded);
+    return true;
+}
+
+// Every save holds the device's key and the count of saves, even the one that a new game leaves.
+std::optional<std::string> SettingsManager::flawOf(const Json& document) const {
+    if (!json::field(document, DEVICE_KEY).is_string()) return "it holds no device key";
+    if (json::field(document, SAVE_COUNT).is_null() || !hasSaveCount(document)) return "it counts no saves";
+    if (auto misfit = checkValues(document)) return *misfit + " holds what the game never stores there";
+    return std::nullopt;
 }
 
 void SettingsManager::keepBackup() {
@@ -183,7 +196,7 @@ bool SettingsManager::saveToTemp() {
 bool SettingsManager::loadFromTemp() {
     const auto remote = takeTemp();
     if (!remote) return false;
-    if (getInt(SAVE_COUNT) < json::number(*remote, SAVE_COUNT)) *document = *remote;
+    if (isAhead(*remote)) *document = *remote;
     setJson(REMOTE_UPDATE, json::field(*remote, REMOTE_UPDATE), Save::Later);
     return true;
 }
@@ -199,8 +212,11 @@ std::optional<Json> SettingsManager::takeTemp() {
     return copy;
 }
 
-bool SettingsManager::isAheadElsewhere(const Json& copy) const {
-    return json::text(copy, DEVICE_KEY) != getKey() && getInt(SAVE_COUNT) < json::number(copy, SAVE_COUNT);
+bool SettingsManager::isAhead(const Json& copy) const {
+    if (getInt(SAVE_COUNT) >= json::number(copy, SAVE_COUNT)) return false;
+    const auto flaw = flawOf(copy);
+    if (flaw) log.error({"The cloud's copy is no save of the game", *flaw});
+    return !flaw;
 }
 
 void SettingsManager::onAppEvent(AppEvent event) {

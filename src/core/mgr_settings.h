@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "core/json.h"
@@ -17,10 +18,13 @@ class Log;
 enum class Save { Now, Later };
 
 /// The settings document: every setting and all progress, as one JSON object that is saved on each change.
-/// A save is all or nothing. A file that has become unreadable is kept, and the last good one takes its
-/// place.
+/// A save is all or nothing. A file that has become unreadable, or that is no save of the game, is kept, and
+/// the last one that loaded well takes its place.
 class SettingsManager {
 public:
+    /// Names the first of a document's values that the game could not have stored, or gives none.
+    using ValueCheck = std::function<std::optional<std::string>(const Json& document)>;
+
     /// The document's name in the documents directory, and its cloud copy's in the temporary one.
     static constexpr std::string_view FILE_NAME = "settings.jsn";
     /// The key in which the server leaves grants for the next login.
@@ -31,11 +35,13 @@ public:
     SettingsManager(Engine& engine, const Configuration& cfg, Log& log);
     ~SettingsManager();
 
+    /// The game's own values are checked too in each document that is loaded. Given before `init`.
+    void checkValuesWith(ValueCheck check) { checkValues = std::move(check); }
     /// Loads the document and counts the start.
     void init();
     void load();
     /// Replaces the document by a file of the documents directory.
-    /// False for one that does not decode (the document stays) or cannot be opened (it becomes empty).
+    /// False for one that is no save of the game (the document stays) or cannot be opened (it becomes empty).
     bool loadFrom(std::string_view name);
     /// The same, from "/data/0/user/".
     bool loadFrom1(std::string_view name);
@@ -66,14 +72,15 @@ public:
 
     /// Writes the copy that an upload sends.
     bool saveToTemp();
-    /// Adopts a downloaded copy that has been saved more often, and takes its `remote_update` either way.
+    /// Adopts a downloaded copy that `isAhead`, and takes its `remote_update` either way.
     /// Saves nothing. False, and no change, when there is no copy that decodes.
     bool loadFromTemp();
     /// Deletes the temporary copy and gives it, when there was one that decodes and whose save counter is a
     /// count.
     std::optional<Json> takeTemp();
-    /// Whether a cloud copy is another device's, and has been saved more often than this document.
-    bool isAheadElsewhere(const Json& copy) const;
+    /// Whether a cloud copy is a save of the game that has been saved more often than this document, on
+    /// whichever device: the next login adopts it, so no upload may replace it.
+    bool isAhead(const Json& copy) const;
 
 private:
     Path filePath() const { return host.directories.documents / FILE_NAME; }
@@ -81,6 +88,8 @@ private:
     Path tempPath() const { return host.directories.temporary / FILE_NAME; }
 
     bool loadPath(const std::optional<Path>& path);
+    /// Why a decoded document cannot be a save of the game, or none.
+    std::optional<std::string> flawOf(const Json& document) const;
     void keepBackup();
     void recover();
     void put(std::string_view key, const Json& value);
@@ -91,6 +100,7 @@ private:
     const Host& host;
     const Configuration& cfg;
     Log& log;
+    ValueCheck checkValues = [](const Json&) { return std::nullopt; };
     std::unique_ptr<Json> document;
     bool loaded = false;
     bool unsaved = false;

@@ -37,7 +37,8 @@ bool CloudSync::mayOverwrite(DownloadResult result) {
     if (result != DownloadResult::Saved) return result == DownloadResult::NoCopy;
     const auto copy = core.mgr_settings.takeTemp();
     // An answer that does not decode may be a good copy, damaged on its way.
-    if (!copy || core.mgr_settings.isAheadElsewhere(*copy)) return false;
+    // A copy of this device's own is ahead when the save here was lost, or fell back to an older one.
+    if (!copy || core.mgr_settings.isAhead(*copy)) return false;
     core.mgr_settings.setJson(SettingsManager::REMOTE_UPDATE,
                               json::field(*copy, SettingsManager::REMOTE_UPDATE));
     return true;

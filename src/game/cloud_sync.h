@@ -17,8 +17,8 @@ public:
     CloudSync(Core& core, Achievements& achievements, const GameHooks& hooks);
 
     /// Reads the cloud's copy, keeps its grants, and then sends the local one. A copy that could not be
-    /// fetched, or that another device has taken further, is left alone. `onDone` runs only when the cloud
-    /// has taken the upload. False when a sync is running already.
+    /// fetched, or that has been saved more often on any device, is left alone for the next login. `onDone`
+    /// runs only when the cloud has taken the upload. False when a sync is running already.
     bool upload(std::function<void()> onDone = {});
     /// Wipes the progress, here and in the cloud.
     void restart();

@@ -13,21 +13,18 @@ namespace {
 constexpr std::string_view INITED = "settings.inited";
 constexpr std::string_view OPENING = "opening";
 
-/// Whether the declared type can read what is stored. Defaults are stored raw, so a number may be held as
-/// a text that reads as one, and a text property may hold a number.
-bool fits(GameProperty::Type type, const Json& stored) {
+/// Whether the game may have stored this for a property of the type. It stores single values only, and in
+/// a number property what reads as a number: defaults are stored raw, so a number may be held as a text that
+/// reads as one, and a text property takes a number or a flag as it is set.
+bool mayBeStored(GameProperty::Type type, const Json& stored) {
     if (stored.is_null()) return true;
     if (stored.is_object() || stored.is_array()) return false;
-    switch (type) {
-        case GameProperty::Type::Number:
-            return json::toValue(stored).number().has_value();
-        case GameProperty::Type::String:
-            return !stored.is_boolean();
-        case GameProperty::Type::Bool:
-        case GameProperty::Type::Other:
-            return true;
-    }
-    return true;
+    return type != GameProperty::Type::Number || json::toValue(stored).number().has_value();
+}
+
+/// Whether the declared type can read what is stored.
+bool fits(GameProperty::Type type, const Json& stored) {
+    return mayBeStored(type, stored) && !(type == GameProperty::Type::String && stored.is_boolean());
 }
 
 }  // namespace
@@ -65,6 +62,13 @@ Value Properties::misfit(std::string_view name, const GameProperty& declared) co
                    mgr_settings.getJson(declared.key).type_name()});
     }
     return declared.defaultValue;
+}
+
+std::optional<std::string> Properties::misfitIn(const Json& document) const {
+    for (const auto& [name, declared] : declarations) {
+        if (!mayBeStored(declared.type, json::field(document, declared.key))) return name;
+    }
+    return std::nullopt;
 }
 
 void Properties::seedDefaults() {

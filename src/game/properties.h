@@ -42,6 +42,10 @@ public:
     Amount getInt(std::string_view name) const { return toAmount(get(name)); }
     bool getBool(std::string_view name) const { return get(name).toBool(); }
     std::string getString(std::string_view name) const { return get(name).text(); }
+    /// The first property whose value in a settings document the game never stores there, as a damaged or
+    /// foreign document may hold; none when all may be the game's.
+    std::optional<std::string> misfitIn(const Json& document) const;
+
     /// For a property that holds a pipe table.
     PipeTable getTable(std::string_view name) const { return tinyutils::parseTable(getString(name)); }
     void setTable(std::string_view name, const PipeTable& table) { set(name, tinyutils::table2Str(table)); }

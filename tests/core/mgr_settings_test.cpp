@@ -90,8 +90,11 @@ TEST_F(SettingsTest, EachUnreadableFileIsKeptAndTheLastGoodOneUsed) {
     start();
 
     int count = 0;
-    for (const std::string& damaged : {std::string("{\"coin\":"), std::string(), std::string("[]"),
-                                       "nz" + std::string(40, '\0'), std::string(100'000, '[')}) {
+    // A document that decodes but holds no device key or no count of saves is none that the game saved.
+    for (const std::string& damaged :
+         {std::string("{\"coin\":"), std::string(), std::string("[]"), "nz" + std::string(40, '\0'),
+          std::string(100'000, '['), std::string("{}"), std::string(R"({"sync_ver":3,"coin":1})"),
+          std::string(R"({"key":"k","coin":1})"), std::string(R"({"key":"k","sync_ver":-3})")}) {
         replaceFile(file(), damaged);
         start();
         EXPECT_EQ(saved()["coin"], 5);
@@ -111,11 +114,15 @@ TEST_F(SettingsTest, RecoveryHoldsEvenWhenNothingCanBeWritten) {
 }
 
 TEST_F(SettingsTest, UnreadableFileWithoutASpareStartsAfresh) {
-    replaceFile(file(), "?");
-    Core fresh(engine);
-    fresh.mgr_settings.init();
-    EXPECT_EQ(saved()["sync_ver"], 2);
-    EXPECT_EQ(readFile(document("settings.jsn.damaged-1")), "?");
+    int count = 0;
+    for (const std::string damaged : {"?", "{}"}) {
+        replaceFile(file(), damaged);
+        std::filesystem::remove(document("settings.jsn.good"));
+        Core fresh(engine);
+        fresh.mgr_settings.init();
+        EXPECT_EQ(saved()["sync_ver"], 2);
+        EXPECT_EQ(readFile(document("settings.jsn.damaged-" + std::to_string(++count))), damaged);
+    }
 }
 
 TEST_F(SettingsTest, LoadFromKeepsTheDocumentOnlyForAFileThatDoesNotDecode) {
@@ -140,8 +147,9 @@ TEST_F(SettingsTest, CloudCopyIsPlainAndDoesNotCountAsASave) {
 
 TEST_F(SettingsTest, CloudCopyWinsOnlyWithMoreSavesButAlwaysBringsItsGrant) {
     const std::tuple<std::string, double, Value> cases[] = {
-        {R"({"sync_ver":11,"coin":9,"remote_update":"gem:1|"})", 9, "gem:1|"},
-        {enc::toStored(R"({"sync_ver":"11","coin":9})"), 9, {}},
+        {R"({"key":"k","sync_ver":11,"coin":9,"remote_update":"gem:1|"})", 9, "gem:1|"},
+        {enc::toStored(R"({"key":"k","sync_ver":"11","coin":9})"), 9, {}},
+        {R"({"sync_ver":11,"coin":9,"remote_update":"gem:1|"})", 5, "gem:1|"},
         {R"({"sync_ver":10,"coin":9,"remote_update":"gem:1|"})", 5, "gem:1|"},
         {R"({"coin":9})", 5, {}},
         {"<html>", 5, "old"},

@@ -75,19 +75,24 @@ TEST_F(CloudSyncTest, TheCloudsGrantsGoBackUpAndOnlyAReadCopyChangesThem) {
     EXPECT_FALSE(uploads.back().contains("remote_update"));
 }
 
-TEST_F(CloudSyncTest, ACopyThatIsUnreadOrAheadOnAnotherDeviceIsLeftAlone) {
+TEST_F(CloudSyncTest, ACopyThatIsUnreadOrAheadOnAnyDeviceIsLeftAlone) {
     const double saves = saveCount();
+    // This device's own copy is ahead when the save here was lost or fell back to an older one.
     for (const WebResponse& answer : {WebResponse::failure("offline"), WebResponse{.status = 500},
-                                      copyOf({{"key", "tablet"}, {"sync_ver", saves + 1}})}) {
+                                      copyOf({{"key", "tablet"}, {"sync_ver", saves + 1}}),
+                                      copyOf({{"key", settings.getKey()}, {"sync_ver", saves + 1}})}) {
         downloadAnswer = answer;
         EXPECT_FALSE(runSync());
     }
     EXPECT_TRUE(uploads.empty());
     EXPECT_EQ(saveCount(), saves) << "the next login must still find the other copy ahead";
 
-    downloadAnswer = copyOf({{"key", "tablet"}, {"sync_ver", saves}});
-    EXPECT_TRUE(runSync());
-    downloadAnswer = copyOf({{"key", settings.getKey()}, {"sync_ver", 1000}});
+    for (const std::string& device : {std::string("tablet"), settings.getKey()}) {
+        downloadAnswer = copyOf({{"key", device}, {"sync_ver", saves}});
+        EXPECT_TRUE(runSync());
+    }
+    // One that the login would not take either, being no save of the game, may go.
+    downloadAnswer = copyOf({{"sync_ver", 1000}});
     EXPECT_TRUE(runSync());
 }
 

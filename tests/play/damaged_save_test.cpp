@@ -165,7 +165,7 @@ TEST_F(DamagedSaveTest, AFullDiskKeepsTheOldSaveAndTheGameGoesOn) {
     EXPECT_EQ(damagedFiles(), 0);
 }
 
-TEST_F(DamagedSaveTest, ProgressOfWrongTypesOrSizesHarmsNothingAndStaysLoadable) {
+TEST_F(DamagedSaveTest, ProgressOfWrongTypesOrSizesHarmsNothingAndWhatTheGameSavesLoads) {
     const std::pair<std::string, Spoil> cases[] = {
         {"a text", [](const Json&) { return Json("x#|:_,;"); }},
         {"huge", [](const Json&) { return Json(1e308); }},
@@ -187,35 +187,84 @@ TEST_F(DamagedSaveTest, ProgressOfWrongTypesOrSizesHarmsNothingAndStaysLoadable)
         }
         const std::string text = json::encode(document, json::Layout::BrokenAtCommas);
         replaceFile(save(), (scrambled = !scrambled) ? enc::toStored(text) : text);
+        const int before = damagedFiles();
         {
             Driver driver(options);
             playOn(driver);
         }
-        EXPECT_EQ(damagedFiles(), 0) << "what this game saved does not load";
+        // A document of values that the game never stores is set aside at once; any other plays.
+        const int setAside = damagedFiles() - before;
+        EXPECT_LE(setAside, 1);
         Driver(options).wait(FRAME_TIME);
-        EXPECT_EQ(damagedFiles(), 0) << "the next start does not load what it saved";
+        EXPECT_EQ(damagedFiles(), before + setAside) << "the next start does not load what the game saved";
         replaceFile(save(), good);
     }
 }
 
-TEST_F(DamagedSaveTest, ProgressOfAWrongKindPlaysAsItsDefaultAndStaysUntilTheGameSetsIt) {
-    Json document = goodDocument();
-    document["water_level"] = "x";
-    document["mushroom_land"] = Json::parse(R"({"5_5": "magicwood_1"})");
-    document["coin"] = true;
-    replaceFile(save(), json::encode(document, json::Layout::BrokenAtCommas));
-    {
-        Driver driver(options);
-        GameManager& game = driver.app.mgr_game;
-        EXPECT_EQ(game.getInt("water_level"), 1);
-        EXPECT_EQ(game.getInt("coin"), 100);
-        driver.app.screens.open("scn_map");
-        driver.wait(1s);
-        EXPECT_THAT(driver.state()["cells"].dump(), testing::HasSubstr("magicwood_1"));
-        EXPECT_EQ(driver.app.core.mgr_settings.getJson("water_level"), "x") << "a read overwrote the save";
+TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatTheGameWritesLoads) {
+    const auto goodWith = [this](const std::string& key, const Json& value) {
+        Json document = goodDocument();
+        if (value.is_null()) {
+            document.erase(key);
+        } else {
+            document[key] = value;
+        }
+        return json::encode(document, json::Layout::BrokenAtCommas);
+    };
+    const std::string device = Json(DeviceFacts().deviceId).dump();
+    /// A document, and the coins that it plays with; none when it must be set aside.
+    const std::tuple<std::string, std::string, std::optional<double>> cases[] = {
+        {"not an object", "[1,2]", {}},
+        {"empty", "{}", {}},
+        {"words for coins", R"({"coin":"many","gem":-5})", {}},
+        {"no device key", goodWith("key", nullptr), {}},
+        {"a device key that is no text", goodWith("key", 7), {}},
+        {"no count of saves", goodWith("sync_ver", nullptr), {}},
+        {"a count of saves that is no count", goodWith("sync_ver", "many"), {}},
+        {"coins as words", goodWith("coin", "many"), {}},
+        {"a water level that is a flag", goodWith("water_level", true), {}},
+        {"a land that is a map", goodWith("mushroom_land", Json::parse(R"({"5_5": "magicwood_1"})")), {}},
+        {"a bag that is a list", goodWith("bag", Json::parse("[1, 2]")), {}},
+        // What the game writes itself: the new game that a restart leaves, before and after its flag.
+        {"restarted", R"({"key":)" + device + R"(,"sync_ver":1})", 100},
+        {"restarted and flagged", R"({"key":)" + device + R"(,"sync_ver":2,"force_upload":true})", 100},
+        // A number's default may be stored as a text, and a text property takes whatever a grant sets.
+        {"coins as a text of a number", goodWith("coin", "12345"), 12345},
+        {"a text property set by a grant", goodWith("won_run", true), GOOD_COIN},
+        {"a text property holding a number", goodWith("won_run", 5), GOOD_COIN},
+        {"a setting that is no property", goodWith("nested", Json::parse(R"({"a": [1]})")), GOOD_COIN},
+    };
+    const Path spare = Path(save()) += ".good";
+    const Path errors = data.path() / "documents/error.log";
+    for (const auto& [name, document, coin] : cases) {
+        SCOPED_TRACE(name);
+        replaceFile(spare, good);
+        replaceFile(save(), document);
+        const int before = damagedFiles();
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "first start" : "second start");
+            {
+                Driver driver(options);
+                EXPECT_EQ(driver.app.mgr_game.get("coin").toNumber(), coin.value_or(GOOD_COIN));
+                if (first) playOn(driver);
+            }
+            EXPECT_EQ(damagedFiles(), before + (coin ? 0 : 1));
+        }
+        if (!coin) {
+            const Path aside = Path(save()) += ".damaged-" + std::to_string(before + 1);
+            EXPECT_EQ(readFile(aside), document);
+            EXPECT_THAT(readFile(errors).value_or(""), testing::HasSubstr(aside.string()));
+        }
     }
-    EXPECT_EQ(damagedFiles(), 0);
-    EXPECT_THAT(console.str(), testing::HasSubstr("water_level"));
+}
+
+TEST_F(DamagedSaveTest, WithoutAGoodCopyASaveThatIsNotTheGamesIsKeptAndANewGameStarts) {
+    std::filesystem::remove(Path(save()) += ".good");
+    replaceFile(save(), "{}");
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 100);
+    EXPECT_EQ(readFile(Path(save()) += ".damaged-1"), "{}");
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 100);
+    EXPECT_EQ(damagedFiles(), 1);
 }
 
 }  // namespace

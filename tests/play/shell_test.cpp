@@ -280,6 +280,24 @@ struct Cloud : Shell {
         EXPECT_EQ(uploads(), sent);
         EXPECT_EQ(mgr_game().getInt("coin"), 100);
     }
+    /// Logs in, plays until the coins are these, and leaves, which sends them to the cloud.
+    void playAndSync(Amount coins) {
+        logIn("btnGC");
+        arrive(/*skip=*/true);
+        mgr_game().set("coin", coins);
+        skip(40s);  // Past the last upload's pause.
+        quit();
+    }
+    /// Closes the game at the title, before any login, which must leave the cloud's copy as it was; the next
+    /// login brings it back.
+    void leaveAtTheTitleAndLogInAgain(Amount coins) {
+        ASSERT_TRUE(reaches("scn_mainmenu"));
+        quit();
+        EXPECT_EQ(storedCopy()["coin"], coins) << "the game here went up at the exit";
+        logIn("btnGC");
+        ASSERT_TRUE(reaches("scn_map"));
+        EXPECT_EQ(mgr_game().getInt("coin"), coins);
+    }
     ScratchFolder otherDevice;
 };
 
@@ -306,6 +324,34 @@ TEST_F(Cloud, ProgressTravelsToAnotherDeviceAndAGrantComesOnce) {
     EXPECT_EQ(mgr_game().getInt("coin"), 4421);
 }
 
+TEST_F(Cloud, AGameLostHereDoesNotReplaceTheCloudsCopyAndTheNextLoginBringsItBack) {
+    playAndSync(12345);
+    ASSERT_EQ(storedCopy()["coin"], 12345);
+
+    std::filesystem::remove_all(data.path() / "documents");
+    leaveAtTheTitleAndLogInAgain(12345);
+}
+
+TEST_F(Cloud, ASaveThatFallsBackToTheLastGoodOneDoesNotReplaceTheNewerCloudCopy) {
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    quit();
+    // This start keeps the save as the last good one; the play after it goes up at the exit.
+    logIn("btnGC");
+    ASSERT_TRUE(reaches("scn_map"));
+    for (const Amount coin : {1000, 5000, 12345}) {
+        mgr_game().set("coin", coin);
+    }
+    quit();
+    ASSERT_EQ(storedCopy()["coin"], 12345);
+
+    const Path save = data.path() / "documents/settings.jsn";
+    const std::string latest = *readFile(save);
+    replaceFile(save, latest.substr(0, latest.size() / 2));
+    EXPECT_LT(mgr_game().getInt("coin"), 12345) << "the older save was not the one that loaded";
+    leaveAtTheTitleAndLogInAgain(12345);
+}
+
 TEST_F(Cloud, ALoginThatHasNothingToAskForPlaysOnTheLocalGame) {
     app().core.cfg.productid = "";
     logIn("btnGC");
@@ -315,11 +361,7 @@ TEST_F(Cloud, ALoginThatHasNothingToAskForPlaysOnTheLocalGame) {
 }
 
 TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
-    logIn("btnGC");
-    arrive(/*skip=*/true);
-    mgr_game().set("coin", 777);
-    skip(40s);
-    quit();
+    playAndSync(777);
     const std::string copy = *readFile(copyFile());
 
     failing = true;
@@ -341,15 +383,14 @@ TEST_F(Cloud, AnUnreadableCopyIsLeftWholeAndThePlayerPlaysOnTheLocalGame) {
 }
 
 TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
-    logIn("btnGC");
-    arrive(/*skip=*/true);
-    mgr_game().set("coin", 4321);
-    skip(40s);
-    quit();
+    playAndSync(4321);
     const std::string good = enc::fromStored(*readFile(copyFile()));
     nlohmann::json ahead = nlohmann::json::parse(good);
     ahead["sync_ver"] = 1e300;
     ahead["coin"] = 1;
+    nlohmann::json foreign = nlohmann::json::parse(good);
+    foreign["sync_ver"] = foreign["sync_ver"].get<double>() + 100;
+    foreign["coin"] = "many";
     nlohmann::json damagedGrants = nlohmann::json::parse(good);
     damagedGrants["remote_update"] = "gem:-99999999999999999999|mushroom:-1e308|bag_capacity:|nosuch:5|";
     nlohmann::json listedGrants = nlohmann::json::parse(good);
@@ -358,6 +399,7 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
     const std::string copies[] = {
         good.substr(0, good.size() / 2),
         ahead.dump(),
+        foreign.dump(),
         good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}",
         damagedGrants.dump(),
         listedGrants.dump(),
