@@ -8,7 +8,9 @@ namespace velmora {
 
 namespace {
 
-constexpr Size LIST_SIZE{260, 260};
+/// Its foot, where the more-arrow's tip rests, reaches a little into the panel's frame, so that the window
+/// onto the lines ends where it did when the arrow hung half over that edge.
+constexpr Size LIST_SIZE{260, 268};
 constexpr double ICON_LEFT = 10;
 constexpr double TEXT_GAP = 5;
 constexpr double RIGHT_MARGIN = 6;
