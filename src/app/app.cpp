@@ -83,7 +83,8 @@ void App::listenToSystem() {
 
 void App::onAppEvent(AppEvent event) {
     if (event == AppEvent::Suspend) OfflineEarnings::noteAbsence(mgr_game, engine.host.wallClock.now());
-    if (event == AppEvent::Suspend || event == AppEvent::Exit) mgr_game.sync.upload();
+    if (event == AppEvent::Suspend || event == AppEvent::Exit)
+        mgr_game.sync.upload({}, UploadMoment::Leaving);
     if (event == AppEvent::Resume) {
         // A game that is only ever minimised would otherwise keep the day on which it was started.
         online.mgr_ads.adbarDownload();

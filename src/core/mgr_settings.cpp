@@ -189,31 +189,56 @@ bool SettingsManager::saveToTemp() {
     if (replaceFile(tempPath(), json::encode(*document, json::Layout::Indented))) return true;
     log.error({"Cannot write the settings' cloud copy", tempPath().string()});
     // An older copy must not go up in its place.
-    takeTemp();
+    removeTemp();
     return false;
 }
 
-bool SettingsManager::loadFromTemp() {
+bool SettingsManager::loadFromTemp(Merge merge) {
     const auto remote = takeTemp();
     if (!remote) return false;
-    if (isAhead(*remote)) *document = *remote;
+    if (merge == Merge::OverNoGame ? isGameSave(*remote) : isAhead(*remote)) *document = *remote;
     setJson(REMOTE_UPDATE, json::field(*remote, REMOTE_UPDATE), Save::Later);
     return true;
 }
 
 std::optional<Json> SettingsManager::takeTemp() {
-    auto copy = decodeDocument(readFile(tempPath()));
+    const auto stored = readFile(tempPath());
+    auto copy = decodeDocument(stored);
     if (copy && !hasSaveCount(*copy)) {
         log.error({"The cloud's copy is set aside: its count of saves is no count"});
         copy.reset();
     }
-    std::error_code ignored;
-    std::filesystem::remove(tempPath(), ignored);
+    if (stored && !copy) keepUnreadCopy(*stored);
+    removeTemp();
     return copy;
 }
 
+void SettingsManager::removeTemp() const {
+    std::error_code ignored;
+    std::filesystem::remove(tempPath(), ignored);
+}
+
+// It may be the only copy of a game played elsewhere, damaged on its way: whoever mends it needs its bytes.
+void SettingsManager::keepUnreadCopy(const std::string& stored) const {
+    const Path unread = Path(filePath()) += ".cloud";
+    for (int n = 1;; ++n) {
+        const Path kept = Path(unread) += ".damaged-" + std::to_string(n);
+        if (!isTaken(kept)) {
+            const bool written = replaceFile(kept, stored);
+            log.error({"The cloud's copy cannot be read", written ? "kept as" : "cannot be kept as",
+                       kept.string()});
+            return;
+        }
+        // Each sync brings the same copy again while nobody has replaced it.
+        if (readFile(kept) == stored) return;
+    }
+}
+
 bool SettingsManager::isAhead(const Json& copy) const {
-    if (getInt(SAVE_COUNT) >= json::number(copy, SAVE_COUNT)) return false;
+    return getInt(SAVE_COUNT) < json::number(copy, SAVE_COUNT) && isGameSave(copy);
+}
+
+bool SettingsManager::isGameSave(const Json& copy) const {
     const auto flaw = flawOf(copy);
     if (flaw) log.error({"The cloud's copy is no save of the game", *flaw});
     return !flaw;

@@ -17,6 +17,13 @@ class Log;
 /// Whether a change is written at once, or with the next one that is.
 enum class Save { Now, Later };
 
+/// Which of the document here and a downloaded copy is kept.
+enum class Merge {
+    ByCount,     ///< The one saved more often.
+    OverNoGame,  ///< The copy, when it is a save of the game: no game has begun here, however often it was
+                 ///< saved.
+};
+
 /// The settings document: every setting and all progress, as one JSON object that is saved on each change.
 /// A save is all or nothing. A file that has become unreadable, or that is no save of the game, is kept, and
 /// the last one that loaded well takes its place.
@@ -72,15 +79,17 @@ public:
 
     /// Writes the copy that an upload sends.
     bool saveToTemp();
-    /// Adopts a downloaded copy that `isAhead`, and takes its `remote_update` either way.
+    /// Adopts a downloaded copy that wins the merge, and takes its `remote_update` either way.
     /// Saves nothing. False, and no change, when there is no copy that decodes.
-    bool loadFromTemp();
+    bool loadFromTemp(Merge merge = Merge::ByCount);
     /// Deletes the temporary copy and gives it, when there was one that decodes and whose save counter is a
-    /// count.
+    /// count. One that cannot be read is kept beside the save.
     std::optional<Json> takeTemp();
     /// Whether a cloud copy is a save of the game that has been saved more often than this document, on
     /// whichever device: the next login adopts it, so no upload may replace it.
     bool isAhead(const Json& copy) const;
+    /// Whether a cloud copy is a save of the game at all.
+    bool isGameSave(const Json& copy) const;
 
 private:
     Path filePath() const { return host.directories.documents / FILE_NAME; }
@@ -91,6 +100,9 @@ private:
     /// Why a decoded document cannot be a save of the game, or none.
     std::optional<std::string> flawOf(const Json& document) const;
     void keepBackup();
+    void removeTemp() const;
+    /// Keeps a cloud copy that cannot be read beside the save, once.
+    void keepUnreadCopy(const std::string& stored) const;
     void recover();
     void put(std::string_view key, const Json& value);
     std::string storedText() const;

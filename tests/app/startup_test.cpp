@@ -53,11 +53,11 @@ TEST_F(StartupTest, AMissingTableStopsItBeforeTheSaveIsTouched) {
 TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
     {
         Driver driver(options);
-        driver.app.core.cfg.guest = true;  // So that only the last leaving sends anything.
+        // Nobody has signed in yet, so only the last leaving, after the sign-in, sends anything.
         driver.app.engine.send(AppEvent::Suspend);
         driver.app.engine.send(AppEvent::Resume);
         driver.skip(1h);
-        driver.app.core.cfg.guest = false;
+        driver.app.mgr_game.sync.link();
         driver.app.mgr_game.set("coin", 77);
     }
     Driver driver(options);

@@ -11,6 +11,7 @@ class CloudSyncTest : public testing::Test, public TestGame {
 protected:
     CloudSyncTest() {
         mgr_game.hooks.getGCPlayerID = [] { return "player"; };
+        sync.link();
         web.answer = [this](const WebRequest& request) {
             if (request.url.find(CloudTransport::UPLOAD_PATH) == std::string::npos) return downloadAnswer;
             uploads.push_back(Json::parse(request.body));
@@ -104,11 +105,57 @@ TEST_F(CloudSyncTest, AFailedUploadEndsTheSyncWithoutSuccess) {
     EXPECT_EQ(uploads.size(), 2);
 }
 
-TEST_F(CloudSyncTest, NothingIsSentForAGuestOrWithoutAPlayer) {
+TEST_F(CloudSyncTest, LeavingSendsAtOnceAndWhatWasSavedDuringARunningSyncFollowsIt) {
+    EXPECT_TRUE(runSync());
+    // Well within the half minute after that upload.
+    clock.advance(5s);
+    mgr_game.set("coin", 13000);
+    sync.upload({}, UploadMoment::Leaving);
+    runFrames(3);
+    ASSERT_EQ(uploads.size(), 2);
+    EXPECT_EQ(uploads.back()["coin"], 13000);
+
+    // A suspend while a save's sync is still fetching the cloud's copy.
+    sync.upload();
+    mgr_game.set("coin", 14000);
+    EXPECT_FALSE(sync.upload({}, UploadMoment::Leaving));
+    runFrames(3);
+    ASSERT_EQ(uploads.size(), 3);
+    EXPECT_EQ(uploads.back()["coin"], 14000);
+
+    // A suspend while the copy is already on its way: only what was saved after it follows.
+    for (const Amount coin : {15000, 0}) {
+        clock.advance(31s);
+        sync.upload();
+        runFrames(1);
+        ASSERT_TRUE(sync.isUploading());
+        const size_t sent = uploads.size();
+        if (coin) mgr_game.set("coin", coin);
+        EXPECT_FALSE(sync.upload({}, UploadMoment::Leaving));
+        runFrames(3);
+        EXPECT_FALSE(sync.isUploading());
+        EXPECT_EQ(uploads.size(), coin ? sent + 1 : sent);
+        if (coin) {
+            EXPECT_EQ(uploads.back()["coin"], coin);
+        }
+    }
+}
+
+TEST_F(CloudSyncTest, NothingIsSentForAGuestOrWithoutAPlayerOrBeforeASignIn) {
     core.cfg.guest = true;
     EXPECT_FALSE(runSync());
     sync.restart();
     EXPECT_TRUE(settings.getBool("force_upload"));
+
+    core.cfg.guest = false;
+    sync.unlink();
+    EXPECT_FALSE(runSync());
+    sync.upload({}, UploadMoment::Leaving);
+    runFrames(3);
+    sync.restart();
+    runFrames(3);
+    EXPECT_TRUE(web.requests.empty());
+    sync.link();
 
     core.cfg.guest = false;
     mgr_game.hooks = {};

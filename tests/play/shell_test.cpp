@@ -332,6 +332,58 @@ TEST_F(Cloud, AGameLostHereDoesNotReplaceTheCloudsCopyAndTheNextLoginBringsItBac
     leaveAtTheTitleAndLogInAgain(12345);
 }
 
+TEST_F(Cloud, AGuestGameOnAComputerSharingTheServerNeverReplacesTheCloudsCopy) {
+    const Path computerA = data.path();
+    playAndSync(12345);
+    ASSERT_EQ(storedCopy()["coin"], 12345);
+
+    moveToAnotherFolder();
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    for (int save = 1; save <= 45; ++save) {
+        mgr_game().set("coin", 500 + save % 2);
+    }
+    skip(40s);
+    quit();
+    for (int start = 0; start < 2; ++start) {
+        ASSERT_TRUE(reaches("scn_mainmenu"));
+        quit();
+    }
+    EXPECT_EQ(storedCopy()["coin"], 12345) << "the guest's game went up";
+
+    options.data = computerA;
+    logIn("btnGC");
+    ASSERT_TRUE(reaches("scn_map"));
+    EXPECT_EQ(mgr_game().getInt("coin"), 12345);
+}
+
+TEST_F(Cloud, ALostGameStartedThirtyTimesAndClosedAtTheTitleLeavesTheCloudsCopyAlone) {
+    playAndSync(12345);
+    std::filesystem::remove_all(data.path() / "documents");
+    for (int start = 1; start < 30; ++start) {
+        ASSERT_TRUE(reaches("scn_mainmenu"));
+        quit();
+    }
+    leaveAtTheTitleAndLogInAgain(12345);
+}
+
+TEST_F(Cloud, WhatThePlayerDidLastBeforeClosingReachesTheOtherComputer) {
+    logIn("btnGC");
+    arrive(/*skip=*/true);
+    mgr_game().set("coin", 12345);
+    skip(40s);
+    app().engine.send(AppEvent::Suspend);
+    app().engine.send(AppEvent::Resume);
+    ASSERT_EQ(storedCopy()["coin"], 12345);
+
+    mgr_game().set("coin", 13000);
+    skip(5s);
+    moveToAnotherFolder();
+    logIn("btnGC");
+    ASSERT_TRUE(reaches("scn_map"));
+    EXPECT_EQ(mgr_game().getInt("coin"), 13000);
+}
+
 TEST_F(Cloud, ASaveThatFallsBackToTheLastGoodOneDoesNotReplaceTheNewerCloudCopy) {
     logIn("btnGC");
     arrive(/*skip=*/true);
@@ -371,15 +423,41 @@ TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
     EXPECT_EQ(*readFile(copyFile()), copy);
 }
 
-TEST_F(Cloud, AnUnreadableCopyIsLeftWholeAndThePlayerPlaysOnTheLocalGame) {
-    logIn("btnGC");
-    arrive(/*skip=*/true);
-    quit();
-    replaceFile(copyFile(), "not a settings document");
+TEST_F(Cloud, ACopyThatCannotBeReadIsKeptHereAndThePlayerChoosesWhetherToReplaceIt) {
+    playAndSync(4321);
+    const std::string good = *readFile(copyFile());
+    const std::string cut = good.substr(0, good.size() / 2);
+    replaceFile(copyFile(), cut);
+    const Path kept = data.path() / "documents/settings.jsn.cloud.damaged-1";
 
-    playLocallyOnAnotherDevice();
-    EXPECT_TRUE(sawTip("tip.gamecenter_logged")) << "the login itself went through";
-    EXPECT_EQ(*readFile(copyFile()), "not a settings document");
+    for (const std::string_view choice : {"msgbox.cloud_keep", "msgbox.cloud_replace"}) {
+        SCOPED_TRACE(choice);
+        logIn("btnGC");
+        settle();
+        const Alert* question = app().engine.systemUi.alert();
+        ASSERT_NE(question, nullptr);
+        EXPECT_EQ(question->message, app().core.mgr_lang.getString("msgbox.cloud_unreadable"));
+        EXPECT_EQ(scenes().currentName(), "scn_mainmenu") << "the game went on before the answer";
+        EXPECT_EQ(readFile(kept), cut);
+        const int sent = uploads();
+        driver().answer(app().core.mgr_lang.getString(std::string(choice)));
+        ASSERT_TRUE(reaches("scn_map"));
+        mgr_game().set("coin", 5000);
+        skip(40s);
+        quit();
+        if (choice == "msgbox.cloud_keep") {
+            EXPECT_TRUE(sawTip("tip.cloud_kept_here"));
+            EXPECT_EQ(uploads(), sent);
+            EXPECT_EQ(*readFile(copyFile()), cut);
+        } else {
+            EXPECT_TRUE(sawTip("tip.gamecenter_logged"));
+            EXPECT_EQ(storedCopy()["coin"], 5000);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(data.path() / "documents/settings.jsn.cloud.damaged-2"))
+        << "the same copy was kept twice";
+    const std::string errors = readFile(data.path() / "documents/error.log").value_or("");
+    EXPECT_THAT(errors, testing::HasSubstr("The cloud's copy cannot be read"));
 }
 
 TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
@@ -396,18 +474,24 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
     nlohmann::json listedGrants = nlohmann::json::parse(good);
     listedGrants["remote_update"] = nlohmann::json::parse(R"([{"coin": 100}])");
 
-    const std::string copies[] = {
-        good.substr(0, good.size() / 2),
-        ahead.dump(),
-        foreign.dump(),
-        good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}",
-        damagedGrants.dump(),
-        listedGrants.dump(),
+    /// A copy that cannot be read at all makes the login ask, and the player keeps the game here.
+    const std::pair<std::string, bool> copies[] = {
+        {good.substr(0, good.size() / 2), true},
+        {ahead.dump(), true},
+        {foreign.dump(), false},
+        {good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(200, '[') + std::string(200, ']') +
+             "}",
+         true},
+        {damagedGrants.dump(), false},
+        {listedGrants.dump(), false},
     };
-    for (const std::string& copy : copies) {
+    for (const auto& [copy, unreadable] : copies) {
         SCOPED_TRACE(copy.substr(0, 60));
         replaceFile(copyFile(), enc::toStored(copy));
         logIn("btnGC");
+        settle();
+        EXPECT_EQ(app().engine.systemUi.alert() != nullptr, unreadable);
+        if (unreadable) driver().answer(app().core.mgr_lang.getString("msgbox.cloud_keep"));
         ASSERT_TRUE(reaches("scn_map"));
         EXPECT_EQ(mgr_game().getInt("coin"), 4321);
         EXPECT_GE(mgr_game().getInt("gem"), 0);

@@ -14,11 +14,16 @@ constexpr double START_PULSE_SCALE = 1.1;
 constexpr double CHINESE_BREATH = 1.2;
 constexpr double LATIN_BREATH = 0.9;
 constexpr Millis BREATH = 3000ms;
+constexpr std::string_view BEGINNING_SHOWN = "beginning_shown";
+/// The first button of the question about a cloud copy that cannot be read.
+constexpr int REPLACE_CLOUD_COPY = 1;
 
 }  // namespace
 
 void MainMenuScene::create() {
     load("scn_mainmenu.tui");
+    // Whoever signed in earlier in this run signs in again, so that nothing goes up from the title.
+    mgr_game.sync.unlink();
     // Whoever spoke in the game has nothing to say outside it.
     widgets.pop_talking.close();
     coverScreen(element("sprBG"));
@@ -72,17 +77,20 @@ void MainMenuScene::openLink(const std::string& url) const {
 }
 
 void MainMenuScene::login(std::string_view mode) {
+    // Nothing can be played before the opening film has been seen, so a document that has yet to show it
+    // holds no game, however often it was saved at the title.
+    const Merge merge = mgr_game.getBool(BEGINNING_SHOWN) ? Merge::ByCount : Merge::OverNoGame;
     mgr_game.properties.seedDefaults();
     if (mode == "guest") {
         core.cfg.guest = true;
         enterMain();
         mgr_game.achievements.initAchievement();
     } else if (mode == "remote") {
-        loginRemote();
+        loginRemote(merge);
     }
 }
 
-void MainMenuScene::loginRemote() {
+void MainMenuScene::loginRemote(Merge merge) {
     ui.mgr_loading.show();
     core.cfg.guest = false;
     PluginBridge& plugin = context.online.mgr_plugin;
@@ -96,34 +104,62 @@ void MainMenuScene::loginRemote() {
     if (mgr_settings.getBool(CloudSync::FORCE_UPLOAD)) {
         mgr_settings.set(CloudSync::FORCE_UPLOAD, false);
         upload(/*force=*/false);
+        linkToCloud();
         mgr_game.achievements.initAchievement();
         return enterMain();
     }
     const auto started = core.cloud.downloadSettings(
         lifetime, core.cfg.productid, plugin.getGCPlayerID(),
-        [this](DownloadResult result, const WebResponse&) { onDownloaded(result); });
+        [this, merge](DownloadResult result, const WebResponse&) { onDownloaded(result, merge); });
     // Without a player or a product there is nothing to ask, and the local game is all there is.
-    if (!started) onDownloaded(DownloadResult::Failed);
+    if (!started) onDownloaded(DownloadResult::Failed, merge);
 }
 
-void MainMenuScene::onDownloaded(DownloadResult result) {
+void MainMenuScene::onDownloaded(DownloadResult result, Merge merge) {
     mgr_settings.set("gameCenterID", context.online.mgr_plugin.getGCPlayerID());
     ui.mgr_loading.hide();
     mgr_game.achievements.initAchievement();
     if (result == DownloadResult::Saved) {
-        // Grants must not come back with the next download, so their removal goes out at once. A copy that
-        // does not decode is left as it is, though the login has gone through.
-        if (adoptCloudCopy() && applyGrants()) upload(/*force=*/true);
+        if (!adoptCloudCopy(merge)) return askToReplaceCloudCopy();
+        // Grants must not come back with the next download, so their removal goes out at once.
+        if (applyGrants()) upload(/*force=*/true);
+        linkToCloud();
         showLoggedTip();
     } else if (result == DownloadResult::NoCopy && !core.cfg.guest) {
         // Only a server that has no copy for this player may take the local one as the cloud's.
         upload(/*force=*/false);
+        linkToCloud();
     }
+    // After a failed download the game here may be behind the cloud's, so it stays here in this run.
     enterMain();
 }
 
-bool MainMenuScene::adoptCloudCopy() {
-    if (!mgr_settings.loadFromTemp()) return false;
+// A copy that cannot be read would otherwise stay in the cloud for good, and nothing would sync again.
+void MainMenuScene::askToReplaceCloudCopy() {
+    const auto onAnswer = [this](int button) {
+        if (button == REPLACE_CLOUD_COPY) {
+            upload(/*force=*/true);
+            linkToCloud();
+            showLoggedTip();
+        } else {
+            effects.showtip("tip.cloud_kept_here");
+        }
+        enterMain();
+    };
+    engine.systemUi.showAlert(lifetime, {.title = mgr_lang.getString("msgbox.cloud_unreadable_title"),
+                                         .message = mgr_lang.getString("msgbox.cloud_unreadable"),
+                                         .buttons = {mgr_lang.getString("msgbox.cloud_replace"),
+                                                     mgr_lang.getString("msgbox.cloud_keep")},
+                                         .onAnswer = onAnswer});
+}
+
+void MainMenuScene::linkToCloud() {
+    // A guest login chosen while the download ran keeps the game here.
+    if (!core.cfg.guest) mgr_game.sync.link();
+}
+
+bool MainMenuScene::adoptCloudCopy(Merge merge) {
+    if (!mgr_settings.loadFromTemp(merge)) return false;
     mgr_settings.saveTo();
     // The adopted document may hold other achievements than the one that was loaded.
     mgr_game.achievements.initAchievement();
@@ -164,7 +200,7 @@ void MainMenuScene::showLoggedTip() const {
 
 void MainMenuScene::enterMain() {
     ui.mgr_loading.hide();
-    scenes.go(mgr_game.getBool("beginning_shown") ? "scn_map" : "scn_beginning", crossFade(500ms));
+    scenes.go(mgr_game.getBool(BEGINNING_SHOWN) ? "scn_map" : "scn_beginning", crossFade(500ms));
 }
 
 }  // namespace velmora

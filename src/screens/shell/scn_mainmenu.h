@@ -6,6 +6,7 @@
 namespace velmora {
 
 enum class DownloadResult;
+enum class Merge;
 
 /// The title: the game's name over its valley, the start button, the version and the makers' links. It owns
 /// the login, which the login overlay asks for, and the way into the game.
@@ -26,10 +27,14 @@ private:
     void addTitle();
     void openLink(const std::string& url) const;
 
-    void loginRemote();
-    void onDownloaded(DownloadResult result);
+    void loginRemote(Merge merge);
+    void onDownloaded(DownloadResult result, Merge merge);
     /// Takes the cloud's copy and its grants. False when the copy cannot be read.
-    bool adoptCloudCopy();
+    bool adoptCloudCopy(Merge merge);
+    /// Whether the game here should take the place of a cloud copy that cannot be read.
+    void askToReplaceCloudCopy();
+    /// From now on the run's saves go to the cloud.
+    void linkToCloud();
     /// True when there were any.
     bool applyGrants();
     void upload(bool force);
