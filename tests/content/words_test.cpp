@@ -164,6 +164,22 @@ TEST_F(WordsTest, NoTextIsEmptyAndEveryCharacterHasAGlyph) {
     }
 }
 
+// Only the earnings panel of a returning player welcomes them back: the login greets every player, a new one
+// too.
+TEST_F(WordsTest, TheLoginDoesNotWelcomeANewPlayerBack) {
+    for (const char* language : {"en", TRANSLATIONS[0], TRANSLATIONS[1]}) {
+        const Strings table = language == std::string_view("en") ? inEnglish() : stringsOf(language);
+        std::string back = table.at("pop_suspend.root.pnl.ribbon.lblTitle");
+        for (const std::string_view mark : {"!", "！"}) {
+            if (back.ends_with(mark)) back.resize(back.size() - mark.size());
+        }
+        for (const char* login : {"pop_login", "pop_login_android"}) {
+            const std::string greeting = table.at(std::string(login) + ".root.pnl.ribbon.lblTitle");
+            EXPECT_THAT(greeting, testing::Not(testing::HasSubstr(back))) << language << ' ' << login;
+        }
+    }
+}
+
 TEST_F(WordsTest, OfItemsAndSkills) {
     for (const auto& [id, item] : tables.itemsData) {
         expectNameAndDescription("item", id);

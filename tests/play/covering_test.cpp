@@ -2,6 +2,7 @@
 
 #include "support/coverings.h"
 #include "support/hub_test.h"
+#include "support/label_fit.h"
 #include "support/viewers.h"
 #include "ui/tui_pictures.h"
 
@@ -72,6 +73,50 @@ TEST_F(NothingCovers, TheLibrarysTechTreeButtonLiesOverNothingOfTheHub) {
         quit();
     }
 }
+
+/// A player places a building beside one under construction, whose card of the time left stays up while no
+/// plot is chosen, with the watering hint of a player who has never watered below.
+struct PlacingHint : HubTest, testing::WithParamInterface<Viewer> {
+    PlacingHint() {
+        options.device.language = GetParam().locale;
+        options.app.screenPixels = GetParam().pixels;
+    }
+
+    /// What of the hub, the land and the sky behind it aside, the hint lies over.
+    std::vector<std::string> underTheHint() {
+        Group& hint = *driver().element("layerHint").asGroup();
+        Group& sky = *driver().element("sprBG").asGroup();
+        std::vector<Drawn> around = finder.drawnBelow(*scenes().current());
+        std::erase_if(around, [&](const Drawn& drawn) {
+            return sky.contains(*drawn.object) || hint.contains(*drawn.object) ||
+                   CoverFinder::inPannedMap(*drawn.object);
+        });
+        return CoverFinder::overlapping(around, finder.drawnBelow(hint));
+    }
+
+    Label& hintLabel() { return dynamic_cast<Label&>(driver().element("lblHint")); }
+
+    CoverFinder finder;
+};
+
+TEST_P(PlacingHint, LiesOverNothingButTheLandAndLeavesNoCharacterAlone) {
+    constexpr CellPos FREE_PLOT{7, 6};
+    openHubWith(HOME_PLOT, "lorry_1", MAPCELLSTATE_BUILDING);
+    hub().map()->selection.setSelected(HOME_PLOT);
+    settle();
+    hub().startABuild("storehouse_1");
+    settle();
+    ASSERT_TRUE(isShown("layerHint") && isShown("layerBuildProgress") && isShown("layerWaterHint"));
+    EXPECT_THAT(underTheHint(), IsEmpty());
+    EXPECT_FALSE(strandsACharacter(hintLabel())) << hintLabel().getText();
+
+    // A chosen plot puts the OK button beside the hint in place of the card.
+    tapCell(FREE_PLOT);
+    ASSERT_TRUE(isShown("btnOK"));
+    EXPECT_THAT(underTheHint(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewers, PlacingHint, everyLanguageOnEveryShape());
 
 /// The screens that lie over the hub with a copy of its counters, for the goods to fly to above the dim.
 constexpr std::array COUNTER_COPIES{"pop_suspend"};

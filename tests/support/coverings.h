@@ -72,6 +72,28 @@ public:
         return {found.begin(), found.end()};
     }
 
+    /// Each thing of `under` that a thing of `over` lies over, pictures as well as labels and buttons, as
+    /// "covered <- over".
+    static std::vector<std::string> overlapping(const std::vector<Drawn>& under,
+                                                const std::vector<Drawn>& over) {
+        std::set<std::string> found;
+        for (const Drawn& covered : under) {
+            for (const Drawn& cover : over) {
+                if (overlaps(covered.box, cover.box))
+                    found.insert(nameOf(*covered.object) + " <- " + nameOf(*cover.object));
+            }
+        }
+        return {found.begin(), found.end()};
+    }
+
+    /// The land moves under everything else as the player pans it.
+    static bool inPannedMap(const DisplayObject& object) {
+        for (const Group* above = object.parent(); above; above = above->parent()) {
+            if (above->id == "layerMap") return true;
+        }
+        return false;
+    }
+
     /// The part of a box that `cover` leaves to be seen, where that part is a box.
     static Rect outside(const Rect& box, const Rect& cover) {
         const Rect shared = box.intersected(cover);
@@ -195,14 +217,6 @@ private:
         const auto* face = dynamic_cast<const ImageButton*>(holder);
         const auto* button = face ? dynamic_cast<const TuiButton*>(face->parent()) : nullptr;
         return button && &button->imageButton() == face ? button : nullptr;
-    }
-
-    /// The land moves under everything else as the player pans it.
-    static bool inPannedMap(const DisplayObject& object) {
-        for (const Group* above = object.parent(); above; above = above->parent()) {
-            if (above->id == "layerMap") return true;
-        }
-        return false;
     }
 
     static bool related(const DisplayObject& element, const DisplayObject& other) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/sptools_text.h"
+#include "platform/display/display.h"
 #include "ui/ui_label.h"
 
 namespace velmora {
@@ -28,6 +30,22 @@ inline bool fits(Label& label) {
     const Size needed = text->textSize();
     return (room.width <= 0 || needed.width <= room.width) &&
            (room.height <= 0 || needed.height <= room.height);
+}
+
+/// Whether a paragraph of a label wraps one character alone onto its last line, as a box a little too narrow
+/// does to a line of Chinese.
+inline bool strandsACharacter(Label& label) {
+    const Text* text = linesOf(label);
+    if (!text || text->style().width <= 0) return false;
+    const TextStyle& style = text->style();
+    const auto advance = [text, &style](char32_t character) {
+        return text->display.fonts.advance(character, style.fontSize);
+    };
+    for (const std::string& paragraph : sptools::splitString(text->text(), "\n")) {
+        const TextLayout layout = TextLayout::of(paragraph, style.width, advance);
+        if (layout.lines.size() > 1 && layout.lines.back().characters.size() == 1) return true;
+    }
+    return false;
 }
 
 /// The key and the text of each label below `root` that does not fit.
