@@ -36,7 +36,6 @@ public:
     void link() { linked = true; }
     /// Nothing more goes up until the next sign-in links the run again.
     void unlink() { linked = false; }
-    bool isLinked() const { return linked; }
     bool isUploading() const { return uploading; }
 
 private:
