@@ -26,11 +26,13 @@ std::optional<Json> decodeDocument(const std::optional<std::string>& stored) {
 }
 
 /// A copy that claims more saves than could be made, or a part of one, was damaged on its way: it must
-/// neither win over the local game nor stop its own counter for good.
+/// neither win over the local game nor stop its own counter for good. The game writes the count as a number
+/// only, so a text, even of digits, was written by something else.
 bool hasSaveCount(const Json& copy) {
     const Json& count = json::field(copy, SAVE_COUNT);
     if (count.is_null()) return true;
-    const double saves = json::toValue(count).toNumber(NAN);
+    if (!count.is_number()) return false;
+    const double saves = count.get<double>();
     return saves >= 0 && saves <= MOST_SAVES && saves == std::floor(saves);
 }
 
@@ -74,7 +76,8 @@ void SettingsManager::load() {
     const bool isFirst = !std::exchange(loaded, true);
     if (loadFrom(FILE_NAME)) {
         keepBackup();
-    } else if (isFirst && isTaken(filePath())) {
+    } else if (isFirst && (isTaken(filePath()) || isTaken(backupPath()))) {
+        // A save that has gone while its good copy stayed is as lost as an unreadable one.
         recover();
     }
 }
@@ -115,9 +118,11 @@ void SettingsManager::keepBackup() {
 }
 
 void SettingsManager::recover() {
-    const Path aside = unusedDamagedName(filePath());
-    const bool moved = moveFile(filePath(), aside);
-    log.error({"The settings are unreadable", moved ? "kept as" : "cannot be kept as", aside.string()});
+    if (isTaken(filePath())) {
+        setAside(filePath());
+    } else {
+        log.error({"The settings are missing", filePath().string()});
+    }
 
     if (loadPath(backupPath())) {
         log.error({"Going on with the settings that last loaded well"});
@@ -125,8 +130,17 @@ void SettingsManager::recover() {
         // afresh.
         if (moveFile(backupPath(), filePath())) keepBackup();
     } else {
+        // The new game's first load would copy itself over a spare that might yet be mended by hand.
+        if (isTaken(backupPath())) setAside(backupPath());
+        log.error({"A new game begins, as no copy of the settings could be read"});
         saveTo();
     }
+}
+
+void SettingsManager::setAside(const Path& file) {
+    const Path aside = unusedDamagedName(file);
+    const bool moved = moveFile(file, aside);
+    log.error({"The settings are unreadable", moved ? "kept as" : "cannot be kept as", aside.string()});
 }
 
 const std::string& SettingsManager::getKey() const {

@@ -92,6 +92,7 @@ private:
     std::optional<std::string> flawOf(const Json& document) const;
     void keepBackup();
     void recover();
+    void setAside(const Path& file);
     void put(std::string_view key, const Json& value);
     std::string storedText() const;
     void onAppEvent(AppEvent event);

@@ -76,6 +76,7 @@ private:
 class DamagedSaveTest : public testing::Test {
 protected:
     static constexpr double GOOD_COIN = 777;
+    static constexpr double NEW_GAME_COIN = 100;
 
     DamagedSaveTest() {
         {
@@ -88,6 +89,8 @@ protected:
     }
 
     Path save() const { return data.path() / "documents/settings.jsn"; }
+    Path spare() const { return Path(save()) += ".good"; }
+    std::string errors() const { return readFile(data.path() / "documents/error.log").value_or(""); }
     Json goodDocument() const { return Json::parse(enc::fromStored(good)); }
 
     /// Plays a little on every land and screen that a start leads to, then leaves.
@@ -202,12 +205,13 @@ TEST_F(DamagedSaveTest, ProgressOfWrongTypesOrSizesHarmsNothingAndWhatTheGameSav
 }
 
 TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatTheGameWritesLoads) {
-    const auto goodWith = [this](const std::string& key, const Json& value) {
+    /// None removes the key.
+    const auto goodWith = [this](const std::string& key, const std::optional<Json>& value) {
         Json document = goodDocument();
-        if (value.is_null()) {
-            document.erase(key);
+        if (value) {
+            document[key] = *value;
         } else {
-            document[key] = value;
+            document.erase(key);
         }
         return json::encode(document, json::Layout::BrokenAtCommas);
     };
@@ -217,10 +221,13 @@ TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatThe
         {"not an object", "[1,2]", {}},
         {"empty", "{}", {}},
         {"words for coins", R"({"coin":"many","gem":-5})", {}},
-        {"no device key", goodWith("key", nullptr), {}},
+        {"no device key", goodWith("key", std::nullopt), {}},
         {"a device key that is no text", goodWith("key", 7), {}},
-        {"no count of saves", goodWith("sync_ver", nullptr), {}},
+        {"no count of saves", goodWith("sync_ver", std::nullopt), {}},
         {"a count of saves that is no count", goodWith("sync_ver", "many"), {}},
+        {"a count of saves written as a text", goodWith("sync_ver", "40"), {}},
+        {"coins that are null", goodWith("coin", Json()), {}},
+        {"a bag that is null", goodWith("bag", Json()), {}},
         {"coins as words", goodWith("coin", "many"), {}},
         {"a water level that is a flag", goodWith("water_level", true), {}},
         {"a land that is a map", goodWith("mushroom_land", Json::parse(R"({"5_5": "magicwood_1"})")), {}},
@@ -234,11 +241,9 @@ TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatThe
         {"a text property holding a number", goodWith("won_run", 5), GOOD_COIN},
         {"a setting that is no property", goodWith("nested", Json::parse(R"({"a": [1]})")), GOOD_COIN},
     };
-    const Path spare = Path(save()) += ".good";
-    const Path errors = data.path() / "documents/error.log";
     for (const auto& [name, document, coin] : cases) {
         SCOPED_TRACE(name);
-        replaceFile(spare, good);
+        replaceFile(spare(), good);
         replaceFile(save(), document);
         const int before = damagedFiles();
         for (const bool first : {true, false}) {
@@ -253,18 +258,58 @@ TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatThe
         if (!coin) {
             const Path aside = Path(save()) += ".damaged-" + std::to_string(before + 1);
             EXPECT_EQ(readFile(aside), document);
-            EXPECT_THAT(readFile(errors).value_or(""), testing::HasSubstr(aside.string()));
+            EXPECT_THAT(errors(), testing::HasSubstr(aside.string()));
         }
     }
 }
 
 TEST_F(DamagedSaveTest, WithoutAGoodCopyASaveThatIsNotTheGamesIsKeptAndANewGameStarts) {
-    std::filesystem::remove(Path(save()) += ".good");
+    std::filesystem::remove(spare());
     replaceFile(save(), "{}");
-    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 100);
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), NEW_GAME_COIN);
     EXPECT_EQ(readFile(Path(save()) += ".damaged-1"), "{}");
-    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 100);
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), NEW_GAME_COIN);
     EXPECT_EQ(damagedFiles(), 1);
+}
+
+TEST_F(DamagedSaveTest, EveryCopyThatCannotBeReadIsKeptAndTheGoodOneLoadsWhereverTheLatestWent) {
+    const std::string half = good.substr(0, good.size() / 2);
+    /// What the folder holds of the latest save and of its good copy (none: no such file), and the coins that
+    /// the game then plays with; none when it must begin a new game.
+    const std::tuple<std::string, std::optional<std::string>, std::optional<std::string>,
+                     std::optional<double>>
+        cases[] = {
+            {"the latest gone beside a good copy", {}, good, GOOD_COIN},
+            {"the latest gone beside a damaged copy", {}, half, {}},
+            {"both cut in half", half, half, {}},
+            {"the latest cut in half beside no copy", half, {}, {}},
+        };
+    const Path documents = data.path() / "documents";
+    for (const auto& [name, latest, copy, coin] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(documents);
+        std::filesystem::create_directories(documents);
+        if (latest) replaceFile(save(), *latest);
+        if (copy) replaceFile(spare(), *copy);
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "first start" : "second start");
+            {
+                Driver driver(options);
+                EXPECT_EQ(driver.app.mgr_game.get("coin").toNumber(), coin.value_or(NEW_GAME_COIN));
+                if (first) playOn(driver);
+            }
+            EXPECT_EQ(damagedFiles(), (latest ? 1 : 0) + (copy && !coin ? 1 : 0));
+            EXPECT_EQ(readFile(Path(save()) += ".damaged-1"), latest);
+            EXPECT_EQ(readFile(Path(spare()) += ".damaged-1"), coin ? std::nullopt : copy);
+        }
+        if (!latest) {
+            EXPECT_THAT(errors(), testing::HasSubstr("The settings are missing"));
+        }
+        if (!coin) {
+            EXPECT_THAT(errors(),
+                        testing::HasSubstr("A new game begins, as no copy of the settings could be read"));
+        }
+    }
 }
 
 }  // namespace
