@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -45,6 +46,15 @@ bool moveFile(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     return !error;
+}
+
+/// What the player can be told of why a save failed.
+SaveProblem problemOf(const std::error_code& error) {
+    const int code = error.value();
+    if (code == EACCES || code == EPERM || code == EROFS) return SaveProblem::FolderLocked;
+    // A file that may grow no further is as stuck as one on a full disk.
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) return SaveProblem::DiskFull;
+    return SaveProblem::Other;
 }
 
 Path unusedDamagedName(const Path& file) {
@@ -182,10 +192,13 @@ bool SettingsManager::saveTo(std::string_view name) {
     put(SAVE_COUNT, json::fromValue(getInt(SAVE_COUNT) + 1));
 
     const auto path = host.directories.pathFor(name, Directory::Documents);
-    if (!path || !replaceFile(*path, storedText())) {
+    const std::error_code error =
+        path ? tryReplaceFile(*path, storedText()) : std::make_error_code(std::errc::invalid_argument);
+    if (error) {
         put(DEVICE_KEY, oldDevice);
         put(SAVE_COUNT, oldCount);
-        log.error({"Cannot save the settings", name});
+        log.error({"Cannot save the settings", name, error.message()});
+        saveFailed(problemOf(error));
         return false;
     }
     if (name == FILE_NAME) unsaved = false;

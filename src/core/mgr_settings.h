@@ -17,6 +17,9 @@ class Log;
 /// Whether a change is written at once, or with the next one that is.
 enum class Save { Now, Later };
 
+/// Why a save could not be written, as far as the player can do something about it.
+enum class SaveProblem { FolderLocked, DiskFull, Other };
+
 /// The settings document: every setting and all progress, as one JSON object that is saved on each change.
 /// A save is all or nothing. A file that has become unreadable, or that is no save of the game, is kept, and
 /// the last one that loaded well takes its place.
@@ -24,6 +27,8 @@ class SettingsManager {
 public:
     /// Names the first of a document's values that the game could not have stored, or gives none.
     using ValueCheck = std::function<std::optional<std::string>(const Json& document)>;
+    /// Hears of each save that could not be written.
+    using SaveFailed = std::function<void(SaveProblem problem)>;
 
     /// The document's name in the documents directory, and its cloud copy's in the temporary one.
     static constexpr std::string_view FILE_NAME = "settings.jsn";
@@ -37,6 +42,8 @@ public:
 
     /// The game's own values are checked too in each document that is loaded. Given before `init`.
     void checkValuesWith(ValueCheck check) { checkValues = std::move(check); }
+    /// Given before `init`, so that a save at the start is heard of too.
+    void onSaveFailed(SaveFailed listener) { saveFailed = std::move(listener); }
     /// Loads the document and counts the start.
     void init();
     void load();
@@ -67,7 +74,7 @@ public:
     void decInt(std::string_view key, Save save = Save::Now) { setInt(key, getInt(key) - 1, save); }
     void clear();
 
-    /// A failure is logged and leaves both the old file and the document as they were.
+    /// A failure is logged and told, and leaves both the old file and the document as they were.
     bool saveTo(std::string_view name = FILE_NAME);
 
     /// Writes the copy that an upload sends.
@@ -102,6 +109,7 @@ private:
     const Configuration& cfg;
     Log& log;
     ValueCheck checkValues = [](const Json&) { return std::nullopt; };
+    SaveFailed saveFailed = [](SaveProblem) {};
     std::unique_ptr<Json> document;
     bool loaded = false;
     bool unsaved = false;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <sstream>
@@ -70,6 +73,35 @@ private:
 
     rlimit before;
     void (*handler)(int);
+};
+
+/// While it lives, nothing can be written in the folder, not even by root: this thread gives up its power to
+/// pass over file permissions, and takes it back at the end.
+class LockedFolder {
+public:
+    explicit LockedFolder(Path folder)
+        : folder(std::move(folder)), before(std::filesystem::status(this->folder).permissions()) {
+        ::syscall(SYS_capget, &header, powers.data());
+        auto weaker = powers;
+        for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            weaker[power / 32].effective &= ~(1U << (power % 32));
+        }
+        ::syscall(SYS_capset, &header, weaker.data());
+        using enum std::filesystem::perms;
+        std::filesystem::permissions(this->folder, owner_read | owner_exec | group_read | group_exec);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    ~LockedFolder() {
+        ::syscall(SYS_capset, &header, powers.data());
+        std::filesystem::permissions(folder, before);
+    }
+
+private:
+    Path folder;
+    std::filesystem::perms before;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
 };
 
 /// A game started on a data folder whose save has been spoilt after a good one.
@@ -148,9 +180,14 @@ TEST_F(DamagedSaveTest, AFullDiskKeepsTheOldSaveAndTheGameGoesOn) {
     auto driver = std::make_unique<Driver>(options);
     GameManager& game = driver->app.mgr_game;
     const auto before = readFile(save());
+    const SystemUi& systemUi = driver->app.engine.systemUi;
     {
         const FullDisk full;
         game.set("coin", 9);
+        driver->wait(FRAME_TIME);
+        ASSERT_NE(systemUi.alert(), nullptr) << "the player was not told";
+        EXPECT_EQ(systemUi.alert()->message, driver->app.core.mgr_lang.getString("msgbox.save_failed_full"));
+        driver->app.engine.systemUi.answer("OK");
         playOn(*driver);
         EXPECT_EQ(readFile(save()), before);
     }
@@ -161,6 +198,8 @@ TEST_F(DamagedSaveTest, AFullDiskKeepsTheOldSaveAndTheGameGoesOn) {
     {
         const FullDisk full;
         game.set("coin", 10);
+        driver->wait(FRAME_TIME);
+        EXPECT_EQ(systemUi.alert(), nullptr) << "the player was told twice in one run";
         playOn(*driver);
         driver.reset();
     }
@@ -310,6 +349,46 @@ TEST_F(DamagedSaveTest, EveryCopyThatCannotBeReadIsKeptAndTheGoodOneLoadsWhereve
                         testing::HasSubstr("A new game begins, as no copy of the settings could be read"));
         }
     }
+}
+
+TEST_F(DamagedSaveTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguageAndTheGameGoesOn) {
+    const Path documents = data.path() / "documents";
+    auto driver = std::make_unique<Driver>(options);
+    GameManager& game = driver->app.mgr_game;
+    const SystemUi& systemUi = driver->app.engine.systemUi;
+    const auto saved = readFile(save());
+    {
+        const LockedFolder locked(documents);
+        game.set("coin", 4242);
+        driver->wait(FRAME_TIME);
+        ASSERT_NE(systemUi.alert(), nullptr) << "the player was not told";
+        EXPECT_EQ(systemUi.alert()->title, "Progress cannot be kept");
+        EXPECT_THAT(systemUi.alert()->message, testing::HasSubstr("may not write in its folder"));
+        driver->app.engine.systemUi.answer("OK");
+        playOn(*driver);
+        EXPECT_EQ(systemUi.alert(), nullptr) << "the player was told twice in one run";
+        EXPECT_EQ(readFile(save()), saved) << "a failed save harmed what was saved before";
+    }
+    game.set("gem", 7);
+    driver.reset();
+    {
+        Driver again(options);
+        EXPECT_EQ(again.app.mgr_game.get("coin"), 4242)
+            << "the first save that worked did not keep everything";
+        EXPECT_EQ(again.app.mgr_game.get("gem"), 7);
+    }
+
+    // A start on a folder that is locked already, on a Chinese device, tells the player on the first frame.
+    const std::string before = readFile(save()).value();
+    options.device.language = "zh-TW";
+    const LockedFolder locked(documents);
+    Driver locally(options);
+    locally.wait(FRAME_TIME);
+    ASSERT_NE(locally.app.engine.systemUi.alert(), nullptr);
+    EXPECT_EQ(locally.app.engine.systemUi.alert()->title, "無法保存進度");
+    locally.app.mgr_game.set("coin", 1);
+    EXPECT_EQ(locally.app.mgr_game.get("coin"), 1) << "the game did not go on";
+    EXPECT_EQ(readFile(save()), before);
 }
 
 }  // namespace
