@@ -1,5 +1,7 @@
 #include "app/app.h"
 
+#include <utility>
+
 #include "app/area_screens.h"
 #include "core/build_settings.h"
 #include "core/config.h"
@@ -14,6 +16,19 @@ namespace {
 Engine& withCrispTextures(Engine& engine) {
     engine.display.textures.filter = TextureFilter::Nearest;
     return engine;
+}
+
+/// The language key that tells the player why their progress cannot be kept.
+std::string_view saveProblemKey(SaveProblem problem) {
+    switch (problem) {
+        case SaveProblem::FolderLocked:
+            return "msgbox.save_failed_locked";
+        case SaveProblem::DiskFull:
+            return "msgbox.save_failed_full";
+        case SaveProblem::Other:
+            break;
+    }
+    return "msgbox.save_failed_other";
 }
 
 BuiltinTransport builtinTransport(const Core& core) {
@@ -54,6 +69,7 @@ void App::initServices() {
     // The tables are read by now, so the save can be checked against the properties that they declare.
     core.mgr_settings.checkValuesWith(
         [this](const Json& document) { return mgr_game.properties.misfitIn(document); });
+    core.mgr_settings.onSaveFailed([this](SaveProblem problem) { tellSaveFailed(problem); });
     core.mgr_settings.init();
     core.mgr_lang.init();
     online.mgr_store.init();
@@ -62,6 +78,18 @@ void App::initServices() {
     online.mgr_plugin.init();
     mgr_game.init();
     widgets.init();
+}
+
+// Once a run is enough: every save after a failed one would fail alike, and the game goes on meanwhile.
+void App::tellSaveFailed(SaveProblem problem) {
+    if (std::exchange(toldSaveFailed, true)) return;
+    // The start's first save comes before the languages are loaded.
+    core.lifetime.after(Millis(0), [this, problem] {
+        const LanguageManager& lang = core.mgr_lang;
+        engine.systemUi.showAlert(core.lifetime, {.title = lang.getString("msgbox.save_failed_title"),
+                                                  .message = lang.getString(saveProblemKey(problem)),
+                                                  .buttons = {lang.getString("msgbox.save_failed_button")}});
+    });
 }
 
 void App::defineScreens() {

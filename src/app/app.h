@@ -39,8 +39,10 @@ private:
     void defineScreens();
     void listenToSystem();
     void onAppEvent(AppEvent event);
+    void tellSaveFailed(SaveProblem problem);
 
     BuiltinTransport transport;
+    bool toldSaveFailed = false;
 };
 
 }  // namespace velmora

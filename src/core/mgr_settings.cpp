@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <cmath>
 #include <utility>
 
@@ -26,11 +27,13 @@ std::optional<Json> decodeDocument(const std::optional<std::string>& stored) {
 }
 
 /// A copy that claims more saves than could be made, or a part of one, was damaged on its way: it must
-/// neither win over the local game nor stop its own counter for good.
+/// neither win over the local game nor stop its own counter for good. The game writes the count as a number
+/// only, so a text, even of digits, was written by something else.
 bool hasSaveCount(const Json& copy) {
     const Json& count = json::field(copy, SAVE_COUNT);
     if (count.is_null()) return true;
-    const double saves = json::toValue(count).toNumber(NAN);
+    if (!count.is_number()) return false;
+    const double saves = count.get<double>();
     return saves >= 0 && saves <= MOST_SAVES && saves == std::floor(saves);
 }
 
@@ -43,6 +46,15 @@ bool moveFile(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     return !error;
+}
+
+/// What the player can be told of why a save failed.
+SaveProblem problemOf(const std::error_code& error) {
+    const int code = error.value();
+    if (code == EACCES || code == EPERM || code == EROFS) return SaveProblem::FolderLocked;
+    // A file that may grow no further is as stuck as one on a full disk.
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) return SaveProblem::DiskFull;
+    return SaveProblem::Other;
 }
 
 Path unusedDamagedName(const Path& file) {
@@ -74,7 +86,8 @@ void SettingsManager::load() {
     const bool isFirst = !std::exchange(loaded, true);
     if (loadFrom(FILE_NAME)) {
         keepBackup();
-    } else if (isFirst && isTaken(filePath())) {
+    } else if (isFirst && (isTaken(filePath()) || isTaken(backupPath()))) {
+        // A save that has gone while its good copy stayed is as lost as an unreadable one.
         recover();
     }
 }
@@ -115,9 +128,11 @@ void SettingsManager::keepBackup() {
 }
 
 void SettingsManager::recover() {
-    const Path aside = unusedDamagedName(filePath());
-    const bool moved = moveFile(filePath(), aside);
-    log.error({"The settings are unreadable", moved ? "kept as" : "cannot be kept as", aside.string()});
+    if (isTaken(filePath())) {
+        setAside(filePath());
+    } else {
+        log.error({"The settings are missing", filePath().string()});
+    }
 
     if (loadPath(backupPath())) {
         log.error({"Going on with the settings that last loaded well"});
@@ -125,8 +140,17 @@ void SettingsManager::recover() {
         // afresh.
         if (moveFile(backupPath(), filePath())) keepBackup();
     } else {
+        // The new game's first load would copy itself over a spare that might yet be mended by hand.
+        if (isTaken(backupPath())) setAside(backupPath());
+        log.error({"A new game begins, as no copy of the settings could be read"});
         saveTo();
     }
+}
+
+void SettingsManager::setAside(const Path& file) {
+    const Path aside = unusedDamagedName(file);
+    const bool moved = moveFile(file, aside);
+    log.error({"The settings are unreadable", moved ? "kept as" : "cannot be kept as", aside.string()});
 }
 
 const std::string& SettingsManager::getKey() const {
@@ -168,10 +192,13 @@ bool SettingsManager::saveTo(std::string_view name) {
     put(SAVE_COUNT, json::fromValue(getInt(SAVE_COUNT) + 1));
 
     const auto path = host.directories.pathFor(name, Directory::Documents);
-    if (!path || !replaceFile(*path, storedText())) {
+    const std::error_code error =
+        path ? tryReplaceFile(*path, storedText()) : std::make_error_code(std::errc::invalid_argument);
+    if (error) {
         put(DEVICE_KEY, oldDevice);
         put(SAVE_COUNT, oldCount);
-        log.error({"Cannot save the settings", name});
+        log.error({"Cannot save the settings", name, error.message()});
+        saveFailed(problemOf(error));
         return false;
     }
     if (name == FILE_NAME) unsaved = false;

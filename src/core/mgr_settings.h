@@ -24,6 +24,9 @@ enum class Merge {
                  ///< saved.
 };
 
+/// Why a save could not be written, as far as the player can do something about it.
+enum class SaveProblem { FolderLocked, DiskFull, Other };
+
 /// The settings document: every setting and all progress, as one JSON object that is saved on each change.
 /// A save is all or nothing. A file that has become unreadable, or that is no save of the game, is kept, and
 /// the last one that loaded well takes its place.
@@ -31,6 +34,8 @@ class SettingsManager {
 public:
     /// Names the first of a document's values that the game could not have stored, or gives none.
     using ValueCheck = std::function<std::optional<std::string>(const Json& document)>;
+    /// Hears of each save that could not be written.
+    using SaveFailed = std::function<void(SaveProblem problem)>;
 
     /// The document's name in the documents directory, and its cloud copy's in the temporary one.
     static constexpr std::string_view FILE_NAME = "settings.jsn";
@@ -44,6 +49,8 @@ public:
 
     /// The game's own values are checked too in each document that is loaded. Given before `init`.
     void checkValuesWith(ValueCheck check) { checkValues = std::move(check); }
+    /// Given before `init`, so that a save at the start is heard of too.
+    void onSaveFailed(SaveFailed listener) { saveFailed = std::move(listener); }
     /// Loads the document and counts the start.
     void init();
     void load();
@@ -74,7 +81,7 @@ public:
     void decInt(std::string_view key, Save save = Save::Now) { setInt(key, getInt(key) - 1, save); }
     void clear();
 
-    /// A failure is logged and leaves both the old file and the document as they were.
+    /// A failure is logged and told, and leaves both the old file and the document as they were.
     bool saveTo(std::string_view name = FILE_NAME);
 
     /// Writes the copy that an upload sends.
@@ -104,6 +111,7 @@ private:
     /// Keeps a cloud copy that cannot be read beside the save, once.
     void keepUnreadCopy(const std::string& stored) const;
     void recover();
+    void setAside(const Path& file);
     void put(std::string_view key, const Json& value);
     std::string storedText() const;
     void onAppEvent(AppEvent event);
@@ -113,6 +121,7 @@ private:
     const Configuration& cfg;
     Log& log;
     ValueCheck checkValues = [](const Json&) { return std::nullopt; };
+    SaveFailed saveFailed = [](SaveProblem) {};
     std::unique_ptr<Json> document;
     bool loaded = false;
     bool unsaved = false;

@@ -66,7 +66,10 @@ Value Properties::misfit(std::string_view name, const GameProperty& declared) co
 
 std::optional<std::string> Properties::misfitIn(const Json& document) const {
     for (const auto& [name, declared] : declarations) {
-        if (!mayBeStored(declared.type, json::field(document, declared.key))) return name;
+        const auto stored = document.find(declared.key);
+        if (stored == document.end()) continue;
+        // A property that the game clears loses its key, so a null was written by something else.
+        if (stored->is_null() || !mayBeStored(declared.type, *stored)) return name;
     }
     return std::nullopt;
 }

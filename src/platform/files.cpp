@@ -17,7 +17,9 @@ constexpr mode_t FILE_MODE = 0666;
 /// An open file that closes itself.
 class OpenFile {
 public:
-    OpenFile(const Path& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE)) {}
+    OpenFile(const Path& path, int flags) : descriptor(::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE)) {
+        if (descriptor < 0) failure = errno;
+    }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(); }
@@ -37,27 +39,34 @@ public:
     }
 
     bool writeAndClose(std::string_view bytes) {
+        if (descriptor < 0) return false;
         while (!bytes.empty()) {
             const ssize_t count = ::write(descriptor, bytes.data(), bytes.size());
             if (count > 0) {
                 bytes.remove_prefix(count);
             } else if (errno != EINTR) {
+                failure = errno;
                 return false;
             }
         }
         return close();
     }
 
+    /// Why the last call failed; never empty, as a failure without a reason is still one.
+    std::error_code error() const { return {failure != 0 ? failure : EIO, std::generic_category()}; }
+
     bool flush() const { return ::fsync(descriptor) == 0; }
 
 private:
     bool close() {
         const bool closed = descriptor >= 0 && ::close(descriptor) == 0;
+        if (!closed && descriptor >= 0) failure = errno;
         descriptor = -1;
         return closed;
     }
 
     int descriptor;
+    int failure = 0;
 };
 
 }  // namespace
@@ -106,11 +115,22 @@ std::optional<std::string> readFile(const Path& path) {
 }
 
 bool replaceFile(const Path& path, std::string_view bytes) {
+    return !tryReplaceFile(path, bytes);
+}
+
+std::error_code tryReplaceFile(const Path& path, std::string_view bytes) {
     const Path draft = Path(path) += ".new";
-    const bool written = OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).writeAndClose(bytes);
-    if (written && ::rename(draft.c_str(), path.c_str()) == 0) return true;
+    OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    std::error_code error;
+    if (!file.writeAndClose(bytes)) {
+        error = file.error();
+    } else if (::rename(draft.c_str(), path.c_str()) != 0) {
+        error = {errno, std::generic_category()};
+    } else {
+        return {};
+    }
     ::unlink(draft.c_str());
-    return false;
+    return error;
 }
 
 bool appendToFile(const Path& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace velmora {
 
@@ -33,6 +34,8 @@ bool isFile(const Path& path);
 std::optional<std::string> readFile(const Path& path);
 /// Writes beside the file and renames, so that the file is always either the old or the new one, whole.
 bool replaceFile(const Path& path, std::string_view bytes);
+/// The same, giving why the file could not be replaced; empty when it was.
+std::error_code tryReplaceFile(const Path& path, std::string_view bytes);
 bool appendToFile(const Path& path, std::string_view bytes);
 /// Waits until the file, and its name in its folder, would survive a power cut.
 bool flushToDisk(const Path& path);

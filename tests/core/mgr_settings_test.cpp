@@ -148,7 +148,7 @@ TEST_F(SettingsTest, CloudCopyIsPlainAndDoesNotCountAsASave) {
 TEST_F(SettingsTest, CloudCopyWinsOnlyWithMoreSavesButAlwaysBringsItsGrant) {
     const std::tuple<std::string, double, Value> cases[] = {
         {R"({"key":"k","sync_ver":11,"coin":9,"remote_update":"gem:1|"})", 9, "gem:1|"},
-        {enc::toStored(R"({"key":"k","sync_ver":"11","coin":9})"), 9, {}},
+        {enc::toStored(R"({"key":"k","sync_ver":11,"coin":9})"), 9, {}},
         {R"({"sync_ver":11,"coin":9,"remote_update":"gem:1|"})", 5, "gem:1|"},
         {R"({"sync_ver":10,"coin":9,"remote_update":"gem:1|"})", 5, "gem:1|"},
         {R"({"coin":9})", 5, {}},
@@ -158,6 +158,7 @@ TEST_F(SettingsTest, CloudCopyWinsOnlyWithMoreSavesButAlwaysBringsItsGrant) {
         {R"({"sync_ver":-1,"coin":9})", 5, "old"},
         {R"({"sync_ver":11.5,"coin":9})", 5, "old"},
         {R"({"sync_ver":"many","coin":9})", 5, "old"},
+        {R"({"key":"k","sync_ver":"11","coin":9})", 5, "old"},
         {R"({"sync_ver":[11],"coin":9})", 5, "old"},
         {R"({"sync_ver":11,"coin":9,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}", 5,
          "old"},

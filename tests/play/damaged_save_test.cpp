@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <sstream>
@@ -72,10 +75,40 @@ private:
     void (*handler)(int);
 };
 
+/// While it lives, nothing can be written in the folder, not even by root: this thread gives up its power to
+/// pass over file permissions, and takes it back at the end.
+class LockedFolder {
+public:
+    explicit LockedFolder(Path folder)
+        : folder(std::move(folder)), before(std::filesystem::status(this->folder).permissions()) {
+        ::syscall(SYS_capget, &header, powers.data());
+        auto weaker = powers;
+        for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+            weaker[power / 32].effective &= ~(1U << (power % 32));
+        }
+        ::syscall(SYS_capset, &header, weaker.data());
+        using enum std::filesystem::perms;
+        std::filesystem::permissions(this->folder, owner_read | owner_exec | group_read | group_exec);
+    }
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    ~LockedFolder() {
+        ::syscall(SYS_capset, &header, powers.data());
+        std::filesystem::permissions(folder, before);
+    }
+
+private:
+    Path folder;
+    std::filesystem::perms before;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+};
+
 /// A game started on a data folder whose save has been spoilt after a good one.
 class DamagedSaveTest : public testing::Test {
 protected:
     static constexpr double GOOD_COIN = 777;
+    static constexpr double NEW_GAME_COIN = 100;
 
     DamagedSaveTest() {
         {
@@ -88,6 +121,8 @@ protected:
     }
 
     Path save() const { return data.path() / "documents/settings.jsn"; }
+    Path spare() const { return Path(save()) += ".good"; }
+    std::string errors() const { return readFile(data.path() / "documents/error.log").value_or(""); }
     Json goodDocument() const { return Json::parse(enc::fromStored(good)); }
 
     /// Plays a little on every land and screen that a start leads to, then leaves.
@@ -145,9 +180,14 @@ TEST_F(DamagedSaveTest, AFullDiskKeepsTheOldSaveAndTheGameGoesOn) {
     auto driver = std::make_unique<Driver>(options);
     GameManager& game = driver->app.mgr_game;
     const auto before = readFile(save());
+    const SystemUi& systemUi = driver->app.engine.systemUi;
     {
         const FullDisk full;
         game.set("coin", 9);
+        driver->wait(FRAME_TIME);
+        ASSERT_NE(systemUi.alert(), nullptr) << "the player was not told";
+        EXPECT_EQ(systemUi.alert()->message, driver->app.core.mgr_lang.getString("msgbox.save_failed_full"));
+        driver->app.engine.systemUi.answer("OK");
         playOn(*driver);
         EXPECT_EQ(readFile(save()), before);
     }
@@ -158,6 +198,8 @@ TEST_F(DamagedSaveTest, AFullDiskKeepsTheOldSaveAndTheGameGoesOn) {
     {
         const FullDisk full;
         game.set("coin", 10);
+        driver->wait(FRAME_TIME);
+        EXPECT_EQ(systemUi.alert(), nullptr) << "the player was told twice in one run";
         playOn(*driver);
         driver.reset();
     }
@@ -202,12 +244,13 @@ TEST_F(DamagedSaveTest, ProgressOfWrongTypesOrSizesHarmsNothingAndWhatTheGameSav
 }
 
 TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatTheGameWritesLoads) {
-    const auto goodWith = [this](const std::string& key, const Json& value) {
+    /// None removes the key.
+    const auto goodWith = [this](const std::string& key, const std::optional<Json>& value) {
         Json document = goodDocument();
-        if (value.is_null()) {
-            document.erase(key);
+        if (value) {
+            document[key] = *value;
         } else {
-            document[key] = value;
+            document.erase(key);
         }
         return json::encode(document, json::Layout::BrokenAtCommas);
     };
@@ -217,10 +260,13 @@ TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatThe
         {"not an object", "[1,2]", {}},
         {"empty", "{}", {}},
         {"words for coins", R"({"coin":"many","gem":-5})", {}},
-        {"no device key", goodWith("key", nullptr), {}},
+        {"no device key", goodWith("key", std::nullopt), {}},
         {"a device key that is no text", goodWith("key", 7), {}},
-        {"no count of saves", goodWith("sync_ver", nullptr), {}},
+        {"no count of saves", goodWith("sync_ver", std::nullopt), {}},
         {"a count of saves that is no count", goodWith("sync_ver", "many"), {}},
+        {"a count of saves written as a text", goodWith("sync_ver", "40"), {}},
+        {"coins that are null", goodWith("coin", Json()), {}},
+        {"a bag that is null", goodWith("bag", Json()), {}},
         {"coins as words", goodWith("coin", "many"), {}},
         {"a water level that is a flag", goodWith("water_level", true), {}},
         {"a land that is a map", goodWith("mushroom_land", Json::parse(R"({"5_5": "magicwood_1"})")), {}},
@@ -234,11 +280,9 @@ TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatThe
         {"a text property holding a number", goodWith("won_run", 5), GOOD_COIN},
         {"a setting that is no property", goodWith("nested", Json::parse(R"({"a": [1]})")), GOOD_COIN},
     };
-    const Path spare = Path(save()) += ".good";
-    const Path errors = data.path() / "documents/error.log";
     for (const auto& [name, document, coin] : cases) {
         SCOPED_TRACE(name);
-        replaceFile(spare, good);
+        replaceFile(spare(), good);
         replaceFile(save(), document);
         const int before = damagedFiles();
         for (const bool first : {true, false}) {
@@ -253,18 +297,98 @@ TEST_F(DamagedSaveTest, ASaveThatIsNotTheGamesGivesWayToTheLastGoodOneAndWhatThe
         if (!coin) {
             const Path aside = Path(save()) += ".damaged-" + std::to_string(before + 1);
             EXPECT_EQ(readFile(aside), document);
-            EXPECT_THAT(readFile(errors).value_or(""), testing::HasSubstr(aside.string()));
+            EXPECT_THAT(errors(), testing::HasSubstr(aside.string()));
         }
     }
 }
 
 TEST_F(DamagedSaveTest, WithoutAGoodCopyASaveThatIsNotTheGamesIsKeptAndANewGameStarts) {
-    std::filesystem::remove(Path(save()) += ".good");
+    std::filesystem::remove(spare());
     replaceFile(save(), "{}");
-    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 100);
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), NEW_GAME_COIN);
     EXPECT_EQ(readFile(Path(save()) += ".damaged-1"), "{}");
-    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 100);
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), NEW_GAME_COIN);
     EXPECT_EQ(damagedFiles(), 1);
+}
+
+TEST_F(DamagedSaveTest, EveryCopyThatCannotBeReadIsKeptAndTheGoodOneLoadsWhereverTheLatestWent) {
+    const std::string half = good.substr(0, good.size() / 2);
+    /// What the folder holds of the latest save and of its good copy (none: no such file), and the coins that
+    /// the game then plays with; none when it must begin a new game.
+    const std::tuple<std::string, std::optional<std::string>, std::optional<std::string>,
+                     std::optional<double>>
+        cases[] = {
+            {"the latest gone beside a good copy", {}, good, GOOD_COIN},
+            {"the latest gone beside a damaged copy", {}, half, {}},
+            {"both cut in half", half, half, {}},
+            {"the latest cut in half beside no copy", half, {}, {}},
+        };
+    const Path documents = data.path() / "documents";
+    for (const auto& [name, latest, copy, coin] : cases) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(documents);
+        std::filesystem::create_directories(documents);
+        if (latest) replaceFile(save(), *latest);
+        if (copy) replaceFile(spare(), *copy);
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "first start" : "second start");
+            {
+                Driver driver(options);
+                EXPECT_EQ(driver.app.mgr_game.get("coin").toNumber(), coin.value_or(NEW_GAME_COIN));
+                if (first) playOn(driver);
+            }
+            EXPECT_EQ(damagedFiles(), (latest ? 1 : 0) + (copy && !coin ? 1 : 0));
+            EXPECT_EQ(readFile(Path(save()) += ".damaged-1"), latest);
+            EXPECT_EQ(readFile(Path(spare()) += ".damaged-1"), coin ? std::nullopt : copy);
+        }
+        if (!latest) {
+            EXPECT_THAT(errors(), testing::HasSubstr("The settings are missing"));
+        }
+        if (!coin) {
+            EXPECT_THAT(errors(),
+                        testing::HasSubstr("A new game begins, as no copy of the settings could be read"));
+        }
+    }
+}
+
+TEST_F(DamagedSaveTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguageAndTheGameGoesOn) {
+    const Path documents = data.path() / "documents";
+    auto driver = std::make_unique<Driver>(options);
+    GameManager& game = driver->app.mgr_game;
+    const SystemUi& systemUi = driver->app.engine.systemUi;
+    const auto saved = readFile(save());
+    {
+        const LockedFolder locked(documents);
+        game.set("coin", 4242);
+        driver->wait(FRAME_TIME);
+        ASSERT_NE(systemUi.alert(), nullptr) << "the player was not told";
+        EXPECT_EQ(systemUi.alert()->title, "Progress cannot be kept");
+        EXPECT_THAT(systemUi.alert()->message, testing::HasSubstr("may not write in its folder"));
+        driver->app.engine.systemUi.answer("OK");
+        playOn(*driver);
+        EXPECT_EQ(systemUi.alert(), nullptr) << "the player was told twice in one run";
+        EXPECT_EQ(readFile(save()), saved) << "a failed save harmed what was saved before";
+    }
+    game.set("gem", 7);
+    driver.reset();
+    {
+        Driver again(options);
+        EXPECT_EQ(again.app.mgr_game.get("coin"), 4242)
+            << "the first save that worked did not keep everything";
+        EXPECT_EQ(again.app.mgr_game.get("gem"), 7);
+    }
+
+    // A start on a folder that is locked already, on a Chinese device, tells the player on the first frame.
+    const std::string before = readFile(save()).value();
+    options.device.language = "zh-TW";
+    const LockedFolder locked(documents);
+    Driver locally(options);
+    locally.wait(FRAME_TIME);
+    ASSERT_NE(locally.app.engine.systemUi.alert(), nullptr);
+    EXPECT_EQ(locally.app.engine.systemUi.alert()->title, "無法保存進度");
+    locally.app.mgr_game.set("coin", 1);
+    EXPECT_EQ(locally.app.mgr_game.get("coin"), 1) << "the game did not go on";
+    EXPECT_EQ(readFile(save()), before);
 }
 
 }  // namespace

@@ -469,6 +469,13 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
     nlohmann::json foreign = nlohmann::json::parse(good);
     foreign["sync_ver"] = foreign["sync_ver"].get<double>() + 100;
     foreign["coin"] = "many";
+    // The game writes its count of saves as a number, and clears a property by leaving its key out.
+    nlohmann::json countAsText = nlohmann::json::parse(good);
+    countAsText["sync_ver"] = "999999";
+    countAsText["coin"] = 1;
+    nlohmann::json nullCoins = nlohmann::json::parse(good);
+    nullCoins["sync_ver"] = nullCoins["sync_ver"].get<double>() + 100;
+    nullCoins["coin"] = nullptr;
     nlohmann::json damagedGrants = nlohmann::json::parse(good);
     damagedGrants["remote_update"] = "gem:-99999999999999999999|mushroom:-1e308|bag_capacity:|nosuch:5|";
     nlohmann::json listedGrants = nlohmann::json::parse(good);
@@ -479,6 +486,8 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
         {good.substr(0, good.size() / 2), true},
         {ahead.dump(), true},
         {foreign.dump(), false},
+        {nullCoins.dump(), false},
+        {countAsText.dump(), true},
         {good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(200, '[') + std::string(200, ']') +
              "}",
          true},
