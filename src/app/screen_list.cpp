@@ -33,6 +33,8 @@ void ScreenList::open(const std::string& name) const {
 
     // The old screens go first: they store their own state as they leave, over any sample.
     services.engine.clear();
+    // What a login does first: a game that was started over has no properties until then.
+    services.mgr_game.properties.seedDefaults();
     std::any params = entry.sample ? entry.sample(services) : std::any();
     if (entries.contains(entry.over)) open(entry.over);
     entry.show(std::move(params));

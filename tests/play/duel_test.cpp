@@ -158,6 +158,17 @@ TEST_F(DuelPlay, AnAutomaticDuelIsWonWithoutATouch) {
     EXPECT_TRUE(mgr_game().sporeling.isSporelingAvailable());
 }
 
+TEST_F(DuelPlay, ItsGoalPanelClosedAgainStartsNoSecondDuel) {
+    giveStrongSporeling();
+    challenge();
+    press("btnOKAuto");
+    // A second goal panel over the running duel, which closes while the board clears a line.
+    scenes().showOverlay("pop_match_duel_goal");
+    ASSERT_TRUE(driver().waitUntil([this] { return player.board().state() == GAMESTATE_ELIMINATING; }));
+    scenes().hideOverlay();
+    EXPECT_TRUE(finishes()) << "the duel stood still";
+}
+
 TEST_F(DuelPlay, AMoveThatTakesTooLongOnlyWithers) {
     giveSporeling(FIRST_MUSHROOMS, 50, 10);
     challenge();

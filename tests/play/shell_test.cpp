@@ -120,6 +120,19 @@ TEST_F(Shell, AStartedOverGameIsNewAndShowsTheFilmAgain) {
     EXPECT_EQ(mgr_game().bag.getItemAmount("golden_key"), 0);
 }
 
+// A screen shown directly skips the login, which is where a game that was started over begins.
+TEST_F(Shell, AScreenShownDirectlyAfterARestartStandsOnTheNewGame) {
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    mgr_game().set("arena_medal", 3);
+    openOnHub("btnSettings", "pop_settings");
+    press("btnRestart");
+    press("btnOk");
+    ASSERT_TRUE(reaches("scn_splash"));
+    open("pop_arena");
+    EXPECT_EQ(textOf("lblMedal"), "Bronze Acorn");
+}
+
 TEST_F(Shell, NothingOfTheOldGameIsWrittenWhileTheNewOneStarts) {
     logIn("btnGuest");
     arrive(/*skip=*/true);

@@ -106,6 +106,14 @@ Board* shownBoard(Engine& engine) {
         scene->find([](DisplayObject& object) { return dynamic_cast<Board*>(&object); }));
 }
 
+std::string missingLines(const Engine& engine) {
+    std::string lines;
+    for (const std::string& each : engine.missing.all()) {
+        lines += "missing: " + each + "\n";
+    }
+    return lines;
+}
+
 Json describeState(App& app) {
     Engine& engine = app.engine;
     Json elements = Json::array();

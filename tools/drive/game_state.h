@@ -18,6 +18,10 @@ std::vector<DrawnCell> shownCells(Display& display);
 /// The board of the current scene; null when it has none.
 Board* shownBoard(Engine& engine);
 
+/// A line "missing: …" for each thing that the game needed since it started and did not find; empty when it
+/// found everything. A run that reads it fails when it is not empty.
+std::string missingLines(const Engine& engine);
+
 /// The answer to the driver's "state".
 nlohmann::json describeState(App& app);
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "drive/game_state.h"
 #include "play/board_odds.h"
 #include "play/bot.h"
 
@@ -57,10 +58,8 @@ int main(int argc, char** argv) try {
         if (!done) std::cout << "stuck: " << player.failure() << '\n';
     }
     if (ownFolder) std::filesystem::remove_all(options.data);
-    const auto& missing = driver.app.engine.missing.all();
-    for (const auto& each : missing) {
-        std::cout << "missing: " << each << '\n';
-    }
+    const std::string missing = velmora::missingLines(driver.app.engine);
+    std::cout << missing;
     return done && missing.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "velmora-play: " << error.what() << '\n';

@@ -103,6 +103,7 @@ ShakeFigures Monkey::run() {
         ++figures.events;
         frames(between(0, 4));
         checkBalances();
+        checkFound();
         if (figures.events % rules.checkpointEvery == 0 || figures.events == rules.events) checkpoint();
     }
     return figures;
@@ -286,6 +287,13 @@ void Monkey::checkBalances() {
     for (const ItemRecord& slot : driver.app.mgr_game.bag.getItemsFromBag()) {
         if (slot.amount < 0) fail(fmt::format("the bag holds {} of {}", slot.amount, slot.itemId));
     }
+}
+
+void Monkey::checkFound() {
+    std::string missing = missingLines(driver.app.engine);
+    if (missing.empty()) return;
+    missing.pop_back();
+    fail(missing);
 }
 
 void Monkey::checkpoint() {

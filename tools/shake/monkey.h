@@ -33,8 +33,8 @@ struct ShakeFigures {
 };
 
 /// Random touches, drags, double taps, long presses, suspends and jumps of the clock on a running game, with
-/// checks all the way: no negative balance, no frame that takes seconds, always a way back to the hub, and
-/// live counters that stay bounded. A fault throws, telling the recent events.
+/// checks all the way: no negative balance, nothing missing, no frame that takes seconds, always a way back
+/// to the hub, and live counters that stay bounded. A fault throws, telling the recent events.
 class Monkey {
 public:
     Monkey(Driver& driver, unsigned seed, ShakeRules rules);
@@ -63,6 +63,8 @@ private:
     void touch(TouchPhase phase, Point point);
     void frames(int count);
     void checkBalances();
+    /// Everything that the game needed, it found.
+    void checkFound();
     void checkpoint();
     [[noreturn]] void fail(const std::string& what);
 

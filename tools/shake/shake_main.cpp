@@ -153,7 +153,7 @@ int main(int argc, char** argv) try {
     velmora::Options options;
     CLI::App command(
         "Shakes the game with random touches, suspends and jumps of the clock, or takes it round every "
-        "screen, and fails on the first crash, hang, leak, negative balance or dead end.");
+        "screen, and fails on the first crash, hang, leak, negative balance, missing resource or dead end.");
     command.add_option("--events", options.events, "How many random events, shared among the runs (3000)")
         ->check(CLI::PositiveNumber);
     command.add_option("--seed", options.seed, "Chooses the events; each run after the first adds one (1)");

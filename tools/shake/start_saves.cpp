@@ -59,9 +59,9 @@ Stage stageNamed(const std::string& name) {
                                {"mushroom", 50},
                                {"rare_mushroom", 15},
                                {"water_level", 8},
-                               {"arena_medal", 20},
-                               {"arena_current", 20},
-                               {"arena_high_medal", 20},
+                               {"arena_medal", 4},
+                               {"arena_current", 3},
+                               {"arena_high_medal", 4},
                                {"sum_build", 40},
                                {"sum_match", 160},
                                {"sum_match_victory", 130},
@@ -120,6 +120,8 @@ void give(Driver& driver, const Stage& stage) {
     hushNpcs(Services(driver.app.widgets));
     for (const auto& [name, value] : stage.properties) {
         game.set(name, value);
+        // A player who got this far has the achievements that watch the count too.
+        game.achievements.monitorAchievement(name, static_cast<Amount>(value));
     }
     for (const auto& [id, amount] : stage.items) {
         game.bag.addItemToBag(Bag::ANY_SLOT, id, amount);

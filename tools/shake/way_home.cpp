@@ -1,6 +1,10 @@
 #include "shake/way_home.h"
 
 #include "drive/game_state.h"
+#include "platform/scenes.h"
+#include "ui/mgr_msgbox.h"
+#include "ui/mgr_popup.h"
+#include "widgets/panel.h"
 
 namespace velmora {
 
@@ -21,8 +25,14 @@ const std::vector<std::string_view> WAYS_OUT{
     "btnContinue", "btnSkip",    "btnClose",   "btnBack",  "btnQuit",  "btnOk",    "btnOK",
     "btnClaim",    "btnOpenbox", "btnRetreat", "btnPause", "btnStart", "btnGuest", "btnCancel"};
 
-/// The visible, enabled ways out, in the order above.
-std::vector<DisplayObject*> waysOut(Driver& driver) {
+/// Whether a layer on the stage keeps every touch from what lies beneath, also while it shows no way out.
+bool takesEveryTouch(const DisplayObject& layer) {
+    return dynamic_cast<const MsgBox*>(&layer) || dynamic_cast<const Panel*>(&layer) ||
+           dynamic_cast<const DialogScene*>(&layer) || dynamic_cast<const Scene*>(&layer);
+}
+
+/// The visible, enabled ways out anywhere, in the order above.
+std::vector<DisplayObject*> shownWaysOut(Driver& driver) {
     std::vector<DisplayObject*> found;
     const std::vector<DisplayObject*> shown = visibleElements(driver.app.engine.display);
     for (const std::string_view id : WAYS_OUT) {
@@ -31,6 +41,30 @@ std::vector<DisplayObject*> waysOut(Driver& driver) {
         }
     }
     return found;
+}
+
+/// The layer of the stage that a tap reaches first: the topmost one that shows one of the ways, or that
+/// takes every touch while it shows none yet, as a message box does while it fades in. Null when touches
+/// reach the scenes. Layers open over one another, as the day's gift does over a question left open.
+const Group* topmostLayer(Driver& driver, const std::vector<DisplayObject*>& ways) {
+    const std::vector<DisplayObject*> layers = driver.app.engine.display.stage().children();
+    for (auto each = layers.rbegin(); each != layers.rend(); ++each) {
+        const Group* layer = (*each)->asGroup();
+        if (!layer || layer->isRemoved()) continue;
+        const bool holdsAWay =
+            std::ranges::any_of(ways, [layer](const auto* way) { return layer->contains(*way); });
+        if (holdsAWay || takesEveryTouch(*layer)) return layer;
+    }
+    return nullptr;
+}
+
+/// The ways out that a tap can reach, in the order above.
+std::vector<DisplayObject*> waysOut(Driver& driver) {
+    std::vector<DisplayObject*> ways = shownWaysOut(driver);
+    if (const Group* layer = topmostLayer(driver, ways)) {
+        std::erase_if(ways, [layer](const DisplayObject* way) { return !layer->contains(*way); });
+    }
+    return ways;
 }
 
 /// Where the player is, with what could be pressed there.
@@ -49,7 +83,8 @@ std::string placeOf(Driver& driver, const std::vector<DisplayObject*>& ways) {
 bool isAtHub(Driver& driver) {
     const Engine& engine = driver.app.engine;
     return engine.scenes.currentName() == HUB && engine.scenes.overlayName().empty() &&
-           !engine.scenes.isChanging() && !engine.systemUi.alert() && waysOut(driver).empty();
+           !engine.scenes.isChanging() && !engine.systemUi.alert() && !topmostLayer(driver, {}) &&
+           shownWaysOut(driver).empty();
 }
 
 void settle(Driver& driver) {

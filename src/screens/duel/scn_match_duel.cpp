@@ -106,6 +106,8 @@ void DuelScene::show(Phase phase) {
 }
 
 void DuelScene::startGame(bool isAutomatic) {
+    // Once only: a goal panel that closes over a duel under way would drop the board again mid-move.
+    if (!dsm->inState(DUELSTATE_INIT)) return;
     automatic = isAutomatic;
     ge->go();
     dsm->switchState(DUELSTATE_ROUND_INTRO);

@@ -29,7 +29,8 @@ public:
     /// Null unless a duel is the current scene.
     static DuelScene* current(const Scenes& scenes) { return dynamic_cast<DuelScene*>(scenes.current()); }
 
-    /// Starts the first turn; in automatic play the player's moves are made for it too.
+    /// Starts the first turn, and nothing once the duel has begun; in automatic play the player's moves are
+    /// made for it too.
     void startGame(bool automatic);
     void resumeGame() { ge->resume(); }
     void updateHP();
