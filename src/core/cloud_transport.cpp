@@ -30,12 +30,17 @@ DownloadResult resultOf(const WebResponse& response) {
 CloudTransport::CloudTransport(Engine& engine, std::string server)
     : lifetime(engine.scheduler), engine(engine), server(std::move(server)) {}
 
-bool CloudTransport::uploadSettings(const Lifetime& owner, std::string_view appid, std::string_view gcid,
-                                    OnUploaded onDone, bool force) {
+bool CloudTransport::wouldUpload(std::string_view appid, std::string_view gcid, bool force) const {
     const Epoch now = engine.host.wallClock.now();
     // A clock that was set back must not hold uploads until it has caught up.
     const bool tooSoon = lastUpload && now >= *lastUpload && now - *lastUpload < UPLOAD_INTERVAL;
-    if ((tooSoon && !force) || appid.empty() || gcid.empty()) return false;
+    return !(tooSoon && !force) && !appid.empty() && !gcid.empty();
+}
+
+bool CloudTransport::uploadSettings(const Lifetime& owner, std::string_view appid, std::string_view gcid,
+                                    OnUploaded onDone, bool force) {
+    if (!wouldUpload(appid, gcid, force)) return false;
+    const Epoch now = engine.host.wallClock.now();
     lastUpload = now;
 
     WebRequest request{.method = WebMethod::Post,

@@ -35,6 +35,8 @@ public:
     /// `server` is a scheme and a host.
     CloudTransport(Engine& engine, std::string server);
 
+    /// Whether `uploadSettings` would send now.
+    bool wouldUpload(std::string_view appid, std::string_view gcid, bool force) const;
     /// False when nothing is sent (too soon, or an empty id); `onDone` is then never called.
     /// The upload goes on when its owner ends; only the callback is dropped.
     bool uploadSettings(const Lifetime& owner, std::string_view appid, std::string_view gcid,

@@ -1,5 +1,6 @@
 #include "core/mgr_settings.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -220,24 +221,32 @@ bool SettingsManager::saveToTemp() {
     return false;
 }
 
-bool SettingsManager::loadFromTemp(Merge merge) {
-    const auto remote = takeTemp();
-    if (!remote) return false;
-    if (merge == Merge::OverNoGame ? isGameSave(*remote) : isAhead(*remote)) *document = *remote;
-    setJson(REMOTE_UPDATE, json::field(*remote, REMOTE_UPDATE), Save::Later);
-    return true;
+void SettingsManager::adopt(Json copy) {
+    *document = std::move(copy);
+    unsaved = true;
 }
 
-std::optional<Json> SettingsManager::takeTemp() {
-    const auto stored = readFile(tempPath());
+std::optional<CloudCopy> SettingsManager::takeTemp() {
+    auto stored = readFile(tempPath());
+    removeTemp();
+    if (!stored) return std::nullopt;
     auto copy = decodeDocument(stored);
     if (copy && !hasSaveCount(*copy)) {
         log.error({"The cloud's copy is set aside: its count of saves is no count"});
         copy.reset();
     }
-    if (stored && !copy) keepUnreadCopy(*stored);
-    removeTemp();
-    return copy;
+    if (copy) {
+        if (const auto flaw = flawOf(*copy)) {
+            log.error({"The cloud's copy is no save of the game", *flaw});
+            copy.reset();
+        }
+    }
+    if (!copy) {
+        keepUnreadCopy(*stored);
+        return std::nullopt;
+    }
+    return CloudCopy{.document = std::make_shared<const Json>(std::move(*copy)),
+                     .stored = std::move(*stored)};
 }
 
 void SettingsManager::removeTemp() const {
@@ -247,28 +256,31 @@ void SettingsManager::removeTemp() const {
 
 // It may be the only copy of a game played elsewhere, damaged on its way: whoever mends it needs its bytes.
 void SettingsManager::keepUnreadCopy(const std::string& stored) const {
-    const Path unread = Path(filePath()) += ".cloud";
+    const Path kept = besideSave(".cloud.damaged", stored);
+    // Each sync brings the same copy again while nobody has replaced it.
+    if (readFile(kept) == stored) return;
+    const bool written = replaceFile(kept, stored);
+    log.error({"The cloud's copy cannot be read", written ? "kept as" : "cannot be kept as", kept.string()});
+}
+
+bool SettingsManager::keepBeside(const std::string& stored, std::string_view kind) const {
+    const Path kept = besideSave(kind, stored);
+    const bool written = readFile(kept) == stored || replaceFile(kept, stored);
+    log.error({"A game that the player did not choose", written ? "is kept as" : "cannot be kept as",
+               kept.string()});
+    return written;
+}
+
+Path SettingsManager::besideSave(std::string_view kind, const std::string& stored) const {
     for (int n = 1;; ++n) {
-        const Path kept = Path(unread) += ".damaged-" + std::to_string(n);
-        if (!isTaken(kept)) {
-            const bool written = replaceFile(kept, stored);
-            log.error({"The cloud's copy cannot be read", written ? "kept as" : "cannot be kept as",
-                       kept.string()});
-            return;
-        }
-        // Each sync brings the same copy again while nobody has replaced it.
-        if (readFile(kept) == stored) return;
+        Path candidate = Path(filePath()) += fmt::format("{}-{}", kind, n);
+        if (!isTaken(candidate) || readFile(candidate) == stored) return candidate;
     }
 }
 
-bool SettingsManager::isAhead(const Json& copy) const {
-    return getInt(SAVE_COUNT) < json::number(copy, SAVE_COUNT) && isGameSave(copy);
-}
-
-bool SettingsManager::isGameSave(const Json& copy) const {
-    const auto flaw = flawOf(copy);
-    if (flaw) log.error({"The cloud's copy is no save of the game", *flaw});
-    return !flaw;
+std::optional<std::string> SettingsManager::storedSave() {
+    if (unsaved) saveTo();
+    return readFile(filePath());
 }
 
 void SettingsManager::onAppEvent(AppEvent event) {

@@ -17,11 +17,10 @@ class Log;
 /// Whether a change is written at once, or with the next one that is.
 enum class Save { Now, Later };
 
-/// Which of the document here and a downloaded copy is kept.
-enum class Merge {
-    ByCount,     ///< The one saved more often.
-    OverNoGame,  ///< The copy, when it is a save of the game: no game has begun here, however often it was
-                 ///< saved.
+/// A copy of the settings document that the cloud sent.
+struct CloudCopy {
+    std::shared_ptr<const Json> document;
+    std::string stored;  ///< As it came, for keeping beside the save.
 };
 
 /// Why a save could not be written, as far as the player can do something about it.
@@ -84,19 +83,23 @@ public:
     /// A failure is logged and told, and leaves both the old file and the document as they were.
     bool saveTo(std::string_view name = FILE_NAME);
 
+    /// The whole document. Good until the next change.
+    const Json& whole() const { return *document; }
+    /// Replaces the whole document by another copy of the game. Saves nothing.
+    void adopt(Json copy);
+
     /// Writes the copy that an upload sends.
     bool saveToTemp();
-    /// Adopts a downloaded copy that wins the merge, and takes its `remote_update` either way.
-    /// Saves nothing. False, and no change, when there is no copy that decodes.
-    bool loadFromTemp(Merge merge = Merge::ByCount);
-    /// Deletes the temporary copy and gives it, when there was one that decodes and whose save counter is a
-    /// count. One that cannot be read is kept beside the save.
-    std::optional<Json> takeTemp();
-    /// Whether a cloud copy is a save of the game that has been saved more often than this document, on
-    /// whichever device: the next login adopts it, so no upload may replace it.
-    bool isAhead(const Json& copy) const;
-    /// Whether a cloud copy is a save of the game at all.
-    bool isGameSave(const Json& copy) const;
+    /// Whether a download has left a copy.
+    bool hasTemp() const { return isFile(tempPath()); }
+    /// Deletes the temporary copy and gives it, when it is a save of the game. One that cannot be read, or
+    /// that is no save of the game, is kept beside the save.
+    std::optional<CloudCopy> takeTemp();
+    /// Keeps a copy of the game that the player chose not to play beside the save, under `kind` and a number,
+    /// and logs where. False when it could not be written.
+    bool keepBeside(const std::string& stored, std::string_view kind) const;
+    /// The save as it is on disk, with every change so far.
+    std::optional<std::string> storedSave();
 
 private:
     Path filePath() const { return host.directories.documents / FILE_NAME; }
@@ -110,6 +113,9 @@ private:
     void removeTemp() const;
     /// Keeps a cloud copy that cannot be read beside the save, once.
     void keepUnreadCopy(const std::string& stored) const;
+    /// Names the first file beside the save, of `kind` and a number, that does not exist yet or already holds
+    /// `stored`.
+    Path besideSave(std::string_view kind, const std::string& stored) const;
     void recover();
     void setAside(const Path& file);
     void put(std::string_view key, const Json& value);

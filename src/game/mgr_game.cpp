@@ -10,7 +10,7 @@ GameManager::GameManager(Core& core)
     : ownTables(Tables::load(core.mgr_res)),
       properties(tables.basePropertiesData, core.mgr_settings, core.log),
       achievements(tables.achievementData, properties, hooks),
-      sync(core, achievements, hooks),
+      sync(core, properties, achievements, hooks),
       bag(tables.itemsData, properties, sync),
       buildings(tables.buildingData, properties, sync),
       sporeling(tables.itemsData, properties),

@@ -56,6 +56,13 @@ Value Properties::get(std::string_view name) const {
     return fits(declared->type, stored) ? json::toValue(stored) : misfit(name, *declared);
 }
 
+Value Properties::getIn(const Json& document, std::string_view name) const {
+    const GameProperty* declared = declarations.find(name);
+    if (!declared) return {};
+    const Json& stored = json::field(document, declared->key);
+    return fits(declared->type, stored) && !stored.is_null() ? json::toValue(stored) : declared->defaultValue;
+}
+
 Value Properties::misfit(std::string_view name, const GameProperty& declared) const {
     if (misfitsReported.emplace(name).second) {
         log.error({"The saved value does not fit its property, which reads as its default", name,

@@ -42,6 +42,9 @@ public:
     Amount getInt(std::string_view name) const { return toAmount(get(name)); }
     bool getBool(std::string_view name) const { return get(name).toBool(); }
     std::string getString(std::string_view name) const { return get(name).text(); }
+    /// As `get` reads it, from another copy of the settings document.
+    Value getIn(const Json& document, std::string_view name) const;
+    const Table<GameProperty>& declared() const { return declarations; }
     /// The first property whose value in a settings document the game never stores there, as a damaged or
     /// foreign document may hold; none when all may be the game's.
     std::optional<std::string> misfitIn(const Json& document) const;

@@ -64,8 +64,7 @@ WebResponse BuiltinServer::storeCopy(Query& query, const std::string& body) cons
     const auto file = copyPath(query);
     if (!file) return answer(BAD_REQUEST, "unusable appid or gcid");
     if (body.empty()) return answer(BAD_REQUEST, "nothing to store");
-    std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    if (!holdsCopies()) return answer(SERVER_ERROR, "the cloud's folder is missing");
     return replaceFile(*file, body) ? answer(OK, "ok") : answer(SERVER_ERROR, "cannot store the copy");
 }
 
@@ -73,9 +72,25 @@ WebResponse BuiltinServer::fetchCopy(Query& query) const {
     if (query["pswd"] != password) return answer(FORBIDDEN, "wrong password");
     const auto file = copyPath(query);
     if (!file) return answer(BAD_REQUEST, "unusable appid or gcid");
+    // A folder that has gone, as a shared one that is not mounted, may hold the player's copy all the same.
+    if (!holdsCopies()) return answer(SERVER_ERROR, "the cloud's folder is missing");
     if (!isFile(*file)) return answer(NOT_FOUND, "no copy");
     auto copy = readFile(*file);
     return copy ? answer(OK, std::move(*copy)) : answer(SERVER_ERROR, "cannot read the copy");
+}
+
+BuiltinServer::BuiltinServer(Path folder, std::string password, const WallClock& clock, std::string ver)
+    : folder(std::move(folder)), password(std::move(password)), clock(clock), ver(std::move(ver)) {
+    // A new player's folder is made here; a link to one that is missing is left as it is.
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(this->folder, ignored))) {
+        std::filesystem::create_directories(this->folder, ignored);
+    }
+}
+
+bool BuiltinServer::holdsCopies() const {
+    std::error_code ignored;
+    return std::filesystem::is_directory(folder, ignored);
 }
 
 WebResponse BuiltinServer::adInfo() const {

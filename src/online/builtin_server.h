@@ -8,9 +8,8 @@ namespace velmora {
 /// It keeps one cloud copy for each application and player, and tells the time.
 class BuiltinServer {
 public:
-    /// `ver` is announced as the newest version of the game.
-    BuiltinServer(Path folder, std::string password, const WallClock& clock, std::string ver)
-        : folder(std::move(folder)), password(std::move(password)), clock(clock), ver(std::move(ver)) {}
+    /// `ver` is announced as the newest version of the game. Makes the folder, unless something stands there.
+    BuiltinServer(Path folder, std::string password, const WallClock& clock, std::string ver);
 
     /// The request's address may be whole or begin at its path; the host is not looked at.
     WebResponse handle(const WebRequest& request) const;
@@ -22,6 +21,8 @@ private:
     WebResponse fetchCopy(Query& query) const;
     WebResponse adInfo() const;
     std::optional<Path> copyPath(Query& query) const;
+    /// False when the folder has gone: a copy may still be in it once it is back.
+    bool holdsCopies() const;
 
     Path folder;
     std::string password;

@@ -57,7 +57,9 @@ TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
         driver.app.engine.send(AppEvent::Suspend);
         driver.app.engine.send(AppEvent::Resume);
         driver.skip(1h);
-        driver.app.mgr_game.sync.link();
+        driver.app.mgr_game.set("beginning_shown", true);
+        driver.app.mgr_game.sync.signIn({});
+        driver.wait(FRAME_TIME);
         driver.app.mgr_game.set("coin", 77);
     }
     Driver driver(options);
@@ -68,7 +70,7 @@ TEST_F(StartupTest, LeavingNotesTheFirstAbsenceAndSendsTheProgressToTheCloud) {
     core.mgr_settings.takeTemp();
     core.cloud.downloadSettings(core.lifetime, core.cfg.productid, PluginBridge::SIMULATOR_PLAYER_ID);
     driver.wait(FRAME_TIME);
-    EXPECT_EQ(json::number(core.mgr_settings.takeTemp().value(), "coin"), 77);
+    EXPECT_EQ(json::number(*core.mgr_settings.takeTemp().value().document, "coin"), 77);
 }
 
 TEST_F(StartupTest, CloudIsAnsweredFromTheDataFolderUnlessAServerIsGiven) {

@@ -145,37 +145,39 @@ TEST_F(SettingsTest, CloudCopyIsPlainAndDoesNotCountAsASave) {
     EXPECT_EQ(Json::parse(readFile(tempCopy()).value()), saved());
 }
 
-TEST_F(SettingsTest, CloudCopyWinsOnlyWithMoreSavesButAlwaysBringsItsGrant) {
-    const std::tuple<std::string, double, Value> cases[] = {
-        {R"({"key":"k","sync_ver":11,"coin":9,"remote_update":"gem:1|"})", 9, "gem:1|"},
-        {enc::toStored(R"({"key":"k","sync_ver":11,"coin":9})"), 9, {}},
-        {R"({"sync_ver":11,"coin":9,"remote_update":"gem:1|"})", 5, "gem:1|"},
-        {R"({"sync_ver":10,"coin":9,"remote_update":"gem:1|"})", 5, "gem:1|"},
-        {R"({"coin":9})", 5, {}},
-        {"<html>", 5, "old"},
-        {R"({"sync_ver":11,"coin":9,"remote_update":"gem:1|")", 5, "old"},
-        {R"({"sync_ver":1e300,"coin":9,"remote_update":"gem:1|"})", 5, "old"},
-        {R"({"sync_ver":-1,"coin":9})", 5, "old"},
-        {R"({"sync_ver":11.5,"coin":9})", 5, "old"},
-        {R"({"sync_ver":"many","coin":9})", 5, "old"},
-        {R"({"key":"k","sync_ver":"11","coin":9})", 5, "old"},
-        {R"({"sync_ver":[11],"coin":9})", 5, "old"},
-        {R"({"sync_ver":11,"coin":9,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}", 5,
-         "old"},
+TEST_F(SettingsTest, OnlyACloudCopyThatIsASaveOfTheGameIsReadAndEveryOtherIsKeptBesideTheSave) {
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"key":"k","sync_ver":11,"coin":9,"remote_update":"gem:1|"})", true},
+        {enc::toStored(R"({"key":"k","sync_ver":11,"coin":9})"), true},
+        {R"({"sync_ver":11,"coin":9,"remote_update":"gem:1|"})", false},
+        {R"({"key":"k","coin":9})", false},
+        {"<html>", false},
+        {R"({"key":"k","sync_ver":11,"coin":9,"remote_update":"gem:1|")", false},
+        {R"({"key":"k","sync_ver":1e300,"coin":9})", false},
+        {R"({"key":"k","sync_ver":-1,"coin":9})", false},
+        {R"({"key":"k","sync_ver":11.5,"coin":9})", false},
+        {R"({"key":"k","sync_ver":"11","coin":9})", false},
+        {R"({"key":"k","sync_ver":[11],"coin":9})", false},
+        {R"({"key":"k","sync_ver":11,"coin":9,"deep":)" + std::string(200, '[') + std::string(200, ']') + "}",
+         false},
     };
     start();
     const auto untouched = readFile(file());
-    for (const auto& [copy, coin, grant] : cases) {
-        settings().set("coin", 5, Save::Later);
-        settings().set("sync_ver", 10, Save::Later);
-        settings().set("remote_update", "old", Save::Later);
+    int kept = 0;
+    for (const auto& [copy, readable] : cases) {
         replaceFile(tempCopy(), copy);
-        settings().loadFromTemp();
-        EXPECT_EQ(settings().getInt("coin"), coin) << copy;
-        EXPECT_EQ(settings().get("remote_update"), grant) << copy;
+        const auto taken = settings().takeTemp();
+        EXPECT_EQ(taken.has_value(), readable) << copy;
+        if (taken) {
+            EXPECT_EQ(json::number(*taken->document, "coin"), 9);
+            EXPECT_EQ(taken->stored, copy);
+        } else {
+            EXPECT_EQ(readFile(document("settings.jsn.cloud.damaged-" + std::to_string(++kept))), copy);
+        }
         EXPECT_FALSE(isFile(tempCopy()));
     }
     EXPECT_EQ(readFile(file()), untouched);
+    EXPECT_FALSE(settings().takeTemp()) << "no copy at all";
 }
 
 }  // namespace

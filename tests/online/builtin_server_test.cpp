@@ -58,6 +58,32 @@ TEST_F(BuiltinServerTest, RefusesBadRequestsAndKeepsItsCopy) {
     EXPECT_EQ(fetch("appid=1&gcid=p").body, "copy");
 }
 
+TEST_F(BuiltinServerTest, AFolderThatHasGoneIsNoAnswerThatThereIsNoCopy) {
+    store("appid=1&gcid=p", "copy");
+    const Path shared = scratch.path() / "shared";
+    std::filesystem::rename(folder, shared);
+    std::filesystem::create_directory_symlink(shared, folder);
+    EXPECT_EQ(fetch("appid=1&gcid=p").body, "copy");
+
+    // A shared folder that is not there, as when its disk is not mounted.
+    std::filesystem::rename(shared, scratch.path() / "away");
+    const BuiltinServer again{folder, std::string(build_settings::DOWNLOAD_PASSWORD), clock, "109"};
+    for (const BuiltinServer* answering : {static_cast<const BuiltinServer*>(&server), &again}) {
+        EXPECT_EQ(answering
+                      ->handle({.method = WebMethod::Post,
+                                .url = fmt::format("/cloud/get.php?pswd={}&appid=1&gcid=q",
+                                                   percentEncode(build_settings::DOWNLOAD_PASSWORD))})
+                      .status,
+                  500);
+        EXPECT_EQ(
+            answering
+                ->handle({.method = WebMethod::Post, .url = "/cloud/sync.php?appid=1&gcid=q", .body = "x"})
+                .status,
+            500);
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch.path() / "shared")) << "a folder was made in its place";
+}
+
 TEST_F(BuiltinServerTest, ProgressSavedOverHttpComesBackInProcess) {
     const LoopbackServer http([this](const WebRequest& request) {
         const WebResponse response = server.handle(request);
@@ -76,8 +102,9 @@ TEST_F(BuiltinServerTest, ProgressSavedOverHttpComesBackInProcess) {
     newPhone.core.cloud.downloadSettings(newPhone.lifetime, "1", "G:菇 1+1");
     newPhone.engine.web.request(newPhone.lifetime, {.url = "https://example.com/cloud/get.php"}, {});
     newPhone.runFrames(1);
-    newPhone.core.mgr_settings.loadFromTemp();
-    EXPECT_EQ(newPhone.core.mgr_settings.getInt("coin"), 77);
+    const auto copy = newPhone.core.mgr_settings.takeTemp();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(json::number(*copy->document, "coin"), 77);
     EXPECT_EQ(newPhone.web.requests.size(), 1U) << "only other addresses go to the network";
 }
 

@@ -152,8 +152,8 @@ TEST_F(Shell, NothingOfTheOldGameIsWrittenWhileTheNewOneStarts) {
             written.insert(key);
         }
     }
-    // The save's own marks and the restart's flag: the splash and the title write nothing of their own.
-    EXPECT_THAT(written, testing::ElementsAre("force_upload", "key", "sync_ver"));
+    // The save's own marks: the splash and the title write nothing of their own.
+    EXPECT_THAT(written, testing::ElementsAre("key", "sync_ver"));
 }
 
 TEST_F(Shell, APackIsBoughtAndEachAdvertGivesOneGemAMinute) {
@@ -255,8 +255,11 @@ struct Cloud : Shell {
     BuiltinServer cloud{serverFolder.path(), std::string(build_settings::DOWNLOAD_PASSWORD), clock, "109"};
     VirtualClock clock{DriverOptions::DEFAULT_NOW};
     bool failing = false;
+    bool refusingStores = false;
     LoopbackServer http{[this](const WebRequest& request) {
         if (failing) return ServerReply{500, "down"};
+        if (refusingStores && request.url.starts_with(CloudTransport::UPLOAD_PATH))
+            return ServerReply{500, "full"};
         const WebResponse response = cloud.handle(request);
         return ServerReply{response.status, response.body};
     }};
@@ -282,6 +285,7 @@ struct Cloud : Shell {
     /// Starts the game on another device.
     void moveToAnotherFolder() {
         quit();
+        tipsSinceLastLook();
         options.data = otherDevice.path();
     }
     /// Logs in on another device, which finds nothing to take from the cloud and sends nothing there.
@@ -312,12 +316,72 @@ struct Cloud : Shell {
         EXPECT_EQ(mgr_game().getInt("coin"), coins);
     }
     ScratchFolder otherDevice;
+    ScratchFolder thirdDevice;
+
+    /// Signs in, and answers the question about the cloud's copy, if one comes, with `choice`.
+    void signIn(std::optional<std::string_view> choice = {}) {
+        logIn("btnGC");
+        settle();
+        if (const Alert* question = app().engine.systemUi.alert()) {
+            ASSERT_TRUE(choice) << "asked: " << question->message;
+            driver().answer(app().core.mgr_lang.getString(std::string(*choice)));
+        } else {
+            ASSERT_FALSE(choice) << "nothing was asked";
+        }
+        if (driver().waitUntil([this] { return scenes().currentName() == "scn_beginning"; }, 3s)) {
+            press("btnSkip");
+        }
+        ASSERT_TRUE(reaches("scn_map", 15s));
+        hearOut();
+    }
+    /// Closes the game, and starts it next on that computer.
+    void switchTo(const Path& computer) {
+        quit();
+        tipsSinceLastLook();
+        options.data = computer;
+    }
+    /// A player's progress, as the game here or the cloud's copy holds it.
+    void play(Amount medal, Amount coins) {
+        mgr_game().set("arena_medal", medal);
+        mgr_game().set("coin", coins);
+    }
+    void expectGame(Amount medal, Amount coins) {
+        EXPECT_EQ(mgr_game().getInt("arena_medal"), medal);
+        EXPECT_EQ(mgr_game().getInt("coin"), coins);
+    }
+    void expectInCloud(Amount medal, Amount coins) {
+        EXPECT_EQ(storedCopy()["arena_medal"], medal);
+        EXPECT_EQ(storedCopy()["coin"], coins);
+    }
+    /// Leaves the game here, which sends what was played.
+    void leave() {
+        skip(40s);
+        quit();
+    }
+    /// Signs in to the question which game to play, which must name both, and answers it.
+    void chooseAtSignIn(const std::string& here, const std::string& cloud, std::string_view choice) {
+        logIn("btnGC");
+        settle();
+        const Alert* question = app().engine.systemUi.alert();
+        ASSERT_NE(question, nullptr);
+        EXPECT_THAT(question->message, testing::HasSubstr(here));
+        EXPECT_THAT(question->message, testing::HasSubstr(cloud));
+        EXPECT_EQ(scenes().currentName(), "scn_mainmenu") << "the game went on before the answer";
+        driver().answer(app().core.mgr_lang.getString(std::string(choice)));
+        ASSERT_TRUE(reaches("scn_map"));
+    }
+    Path documents() { return options.data / "documents"; }
+    void expectTold(const std::string& tip, const std::string& untrue) {
+        const std::string told = tipsSinceLastLook();
+        EXPECT_THAT(told, testing::HasSubstr(tip + '\n'));
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr(untrue + '\n')));
+    }
 };
 
 TEST_F(Cloud, ProgressTravelsToAnotherDeviceAndAGrantComesOnce) {
     logIn("btnGC");
     arrive(/*skip=*/true);
-    EXPECT_FALSE(sawTip("tip.gamecenter_logged")) << "there was no copy yet";
+    EXPECT_TRUE(sawTip("tip.gamecenter_logged")) << "the cloud holds the new game";
     EXPECT_EQ(uploads(), 1);
     mgr_game().set("coin", 4321);
     skip(40s);
@@ -431,7 +495,7 @@ TEST_F(Cloud, AFailingServerKeepsItsCopyAndThePlayerPlaysOn) {
 
     failing = true;
     playLocallyOnAnotherDevice();
-    EXPECT_FALSE(sawTip("tip.gamecenter_logged"));
+    expectTold("tip.cloud_kept_here", "tip.gamecenter_logged");
     failing = false;
     EXPECT_EQ(*readFile(copyFile()), copy);
 }
@@ -489,17 +553,21 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
     nlohmann::json nullCoins = nlohmann::json::parse(good);
     nullCoins["sync_ver"] = nullCoins["sync_ver"].get<double>() + 100;
     nullCoins["coin"] = nullptr;
+    nlohmann::json noCount = nlohmann::json::parse(good);
+    noCount.erase("sync_ver");
     nlohmann::json damagedGrants = nlohmann::json::parse(good);
     damagedGrants["remote_update"] = "gem:-99999999999999999999|mushroom:-1e308|bag_capacity:|nosuch:5|";
     nlohmann::json listedGrants = nlohmann::json::parse(good);
     listedGrants["remote_update"] = nlohmann::json::parse(R"([{"coin": 100}])");
 
-    /// A copy that cannot be read at all makes the login ask, and the player keeps the game here.
+    /// A copy that cannot be read, or is no save of the game, makes the login ask, and the player keeps the
+    /// game here.
     const std::pair<std::string, bool> copies[] = {
         {good.substr(0, good.size() / 2), true},
         {ahead.dump(), true},
-        {foreign.dump(), false},
-        {nullCoins.dump(), false},
+        {foreign.dump(), true},
+        {nullCoins.dump(), true},
+        {noCount.dump(), true},
         {countAsText.dump(), true},
         {good.substr(0, good.size() - 1) + R"(,"deep":)" + std::string(200, '[') + std::string(200, ']') +
              "}",
@@ -521,6 +589,256 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
         EXPECT_GT(mgr_game().getInt("bag_capacity"), 0);
         quit();
     }
+}
+
+TEST_F(Cloud, ComputersUsedInTurnAskNothingAndLoseNothing) {
+    const Path computerA = data.path();
+    signIn();
+    play(3, 3000);
+    leave();
+
+    switchTo(otherDevice.path());
+    signIn();
+    expectGame(3, 3000);
+    play(6, 6000);
+    leave();
+
+    // Starts closed at the title are no play, however often they save.
+    switchTo(computerA);
+    for (int start = 0; start < 6; ++start) {
+        ASSERT_TRUE(reaches("scn_mainmenu"));
+        quit();
+    }
+    signIn();
+    expectGame(6, 6000);
+    EXPECT_TRUE(sawTip("tip.gamecenter_logged"));
+    expectInCloud(6, 6000);
+    play(7, 7000);
+    leave();
+
+    switchTo(thirdDevice.path());
+    signIn();
+    expectGame(7, 7000);
+    switchTo(otherDevice.path());
+    signIn();
+    expectGame(7, 7000);
+    expectInCloud(7, 7000);
+}
+
+TEST_F(Cloud, TwoComputersPlayingAtOnceNeverReplaceEachOther) {
+    signIn();
+    play(3, 3000);
+    leave();
+    signIn();
+
+    // Computer B takes the game over while A's hub stands open.
+    std::ostringstream otherConsole;
+    DriverOptions other = options;
+    other.data = otherDevice.path();
+    other.console = &otherConsole;
+    other.now = driver().clock.now();
+    auto computerB = std::make_unique<Driver>(other);
+    const auto signInOnB = [&] {
+        computerB->waitUntil([&] { return computerB->app.engine.scenes.currentName() == "scn_mainmenu"; });
+        computerB->wait(500ms);
+        computerB->tap("btnStart");
+        computerB->wait(500ms);
+        computerB->tap("btnGC");
+        ASSERT_TRUE(computerB->waitUntil([&] {
+            return computerB->app.engine.scenes.currentName() == "scn_map" &&
+                   !computerB->app.engine.systemUi.alert();
+        }));
+    };
+    signInOnB();
+    EXPECT_EQ(computerB->app.mgr_game.getInt("arena_medal"), 3);
+    computerB->app.mgr_game.set("arena_medal", 8);
+    computerB->skip(40s);
+    computerB->app.engine.send(AppEvent::Suspend);
+    computerB->wait(1s);
+    expectInCloud(8, 3000);
+
+    // Five minutes on A's hub, with mushrooms growing wild, replace nothing.
+    for (int minute = 0; minute < 5; ++minute) {
+        skip(60s);
+        wait(1s);
+    }
+    quit();
+    expectInCloud(8, 3000);
+    signIn();
+    expectGame(8, 3000);
+
+    // Now both play: the first to send keeps the cloud, and the other is asked at its next sign-in.
+    play(8, 1111);
+    computerB->app.engine.send(AppEvent::Resume);
+    computerB->app.mgr_game.set("coin", 2222);
+    computerB->skip(40s);
+    computerB->app.engine.send(AppEvent::Suspend);
+    computerB->wait(1s);
+    expectInCloud(8, 2222);
+    leave();
+    expectInCloud(8, 2222);
+    EXPECT_TRUE(sawTip("tip.cloud_kept_here"));
+
+    chooseAtSignIn("1,111", "2,222", "msgbox.cloud_choose_here");
+    expectInCloud(8, 1111);
+    EXPECT_EQ(nlohmann::json::parse(*readFile(documents() / "settings.jsn.cloud-1"))["coin"], 2222);
+    EXPECT_THAT(*readFile(documents() / "error.log"), testing::HasSubstr("settings.jsn.cloud-1"));
+    quit();
+
+    // B has not played since, so it takes the game that the player chose without a question.
+    computerB.reset();
+    computerB = std::make_unique<Driver>(other);
+    signInOnB();
+    EXPECT_EQ(computerB->app.mgr_game.getInt("coin"), 1111);
+}
+
+TEST_F(Cloud, AGuestGameMeetsTheCloudsOnlyWhenThePlayerChooses) {
+    signIn();
+    play(3, 3000);
+    leave();
+
+    for (const auto& [saves, choice] :
+         {std::pair{57, "msgbox.cloud_choose_cloud"}, {17, "msgbox.cloud_choose_here"}}) {
+        SCOPED_TRACE(saves);
+        ScratchFolder guestComputer;
+        switchTo(guestComputer.path());
+        logIn("btnGuest");
+        arrive(/*skip=*/true);
+        for (int save = 1; save <= saves; ++save) {
+            mgr_game().set("coin", 500 + save);
+        }
+        leave();
+        expectInCloud(3, 3000);
+
+        chooseAtSignIn(fmt::format("coins {}", 500 + saves), "coins 3,000", choice);
+        if (std::string_view(choice) == "msgbox.cloud_choose_cloud") {
+            expectGame(3, 3000);
+            EXPECT_TRUE(isFile(documents() / "settings.jsn.local-1")) << "the guest's game was dropped";
+        } else {
+            expectInCloud(1, 500 + saves);
+            EXPECT_TRUE(isFile(documents() / "settings.jsn.cloud-1")) << "the cloud's game was dropped";
+        }
+        quit();
+    }
+}
+
+TEST_F(Cloud, AGameBegunWhileTheCloudCannotBeReachedIsAskedAboutOnceItCanBe) {
+    signIn();
+    play(3, 3000);
+    leave();
+    const Path away = data.path() / "server-away";
+    std::filesystem::rename(serverFolder.path(), away);
+
+    switchTo(otherDevice.path());
+    signIn();
+    expectTold("tip.cloud_kept_here", "tip.gamecenter_logged");
+    play(1, 555);
+    mgr_game().buildings.setMapSettings("forest_land", {});
+    skip(40s);
+    std::filesystem::rename(away, serverFolder.path());
+    mgr_game().buildings.setMapSettings("forest_land", {});
+    wait(1s);
+    leave();
+    expectInCloud(3, 3000);
+
+    chooseAtSignIn("coins 555", "coins 3,000", "msgbox.cloud_choose_cloud");
+    expectGame(3, 3000);
+    quit();
+
+    // A server that cannot be reached at all.
+    options.app.server = "http://127.0.0.1:9";
+    switchTo(thirdDevice.path());
+    signIn();
+    EXPECT_TRUE(sawTip("tip.cloud_kept_here"));
+}
+
+TEST_F(Cloud, ACopyReplacedByAnOlderGameOnThePlayersWordIsAskedAboutElsewhere) {
+    signIn();
+    play(3, 3000);
+    leave();
+    switchTo(otherDevice.path());
+    signIn();
+    leave();
+
+    // A plays on, and its copy is damaged on its way.
+    switchTo(data.path());
+    signIn();
+    play(5, 5000);
+    leave();
+    const std::string good = *readFile(copyFile());
+    replaceFile(copyFile(), good.substr(0, good.size() / 2));
+
+    switchTo(otherDevice.path());
+    for (int keep = 0; keep < 2; ++keep) {
+        signIn("msgbox.cloud_keep");
+        leave();
+    }
+    signIn("msgbox.cloud_replace");
+    leave();
+    expectInCloud(3, 3000);
+
+    switchTo(data.path());
+    chooseAtSignIn("medal 5, coins 5,000", "medal 3, coins 3,000", "msgbox.cloud_choose_here");
+    expectInCloud(5, 5000);
+}
+
+TEST_F(Cloud, ANewGameGoesUpAtOnceWhenSignedInAndStaysHereForAGuest) {
+    signIn();
+    play(3, 3000);
+    leave();
+    switchTo(otherDevice.path());
+    signIn();
+    quit();
+
+    switchTo(data.path());
+    signIn();
+    openOnHub("btnSettings", "pop_settings");
+    press("btnRestart");
+    press("btnOk");
+    ASSERT_TRUE(reaches("scn_splash"));
+    EXPECT_EQ(storedCopy()["coin"], nullptr) << "the new game did not go up";
+    quit();
+
+    // B had not played since: it takes the new game.
+    switchTo(otherDevice.path());
+    signIn();
+    expectGame(1, 100);
+    play(2, 2000);
+    leave();
+
+    // A guest's new game leaves the cloud alone, and is asked about once it is played.
+    switchTo(data.path());
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    openOnHub("btnSettings", "pop_settings");
+    press("btnRestart");
+    press("btnOk");
+    ASSERT_TRUE(reaches("scn_splash"));
+    logIn("btnGuest");
+    arrive(/*skip=*/true);
+    mgr_game().set("coin", 4444);
+    leave();
+    expectInCloud(2, 2000);
+    chooseAtSignIn("coins 4,444", "medal 2, coins 2,000", "msgbox.cloud_choose_cloud");
+    expectGame(2, 2000);
+}
+
+TEST_F(Cloud, TheGameSaysSyncedOnlyOnceTheCloudHoldsIt) {
+    refusingStores = true;
+    signIn();
+    expectTold("tip.cloud_kept_here", "tip.gamecenter_logged");
+    quit();
+
+    refusingStores = false;
+    signIn();
+    EXPECT_TRUE(sawTip("tip.gamecenter_logged"));
+    leave();
+
+    // "Replace" over a damaged copy whose upload fails.
+    replaceFile(copyFile(), "{cut");
+    refusingStores = true;
+    signIn("msgbox.cloud_replace");
+    expectTold("tip.cloud_kept_here", "tip.gamecenter_logged");
 }
 
 }  // namespace

@@ -75,10 +75,12 @@ protected:
         return driver().waitUntil([&] { return isThere() && !scenes().isChanging(); }, limit);
     }
     /// Whether the tip of this key has shown since the last time that this was asked.
-    bool sawTip(const std::string& key) {
-        const bool seen = console.str().find(key + '\n', readTo) != std::string::npos;
+    bool sawTip(const std::string& key) { return tipsSinceLastLook().find(key + '\n') != std::string::npos; }
+    /// What the game has told since the last look.
+    std::string tipsSinceLastLook() {
+        std::string told = console.str().substr(std::min(readTo, console.str().size()));
         readTo = console.str().size();
-        return seen;
+        return told;
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "screens/shell/scn_mainmenu.h"
 
 #include "core/sptools_system.h"
+#include "core/sptools_text.h"
 #include "online/online.h"
 #include "screens/shell/sparks.h"
 #include "ui/asprite.h"
@@ -15,8 +16,8 @@ constexpr double CHINESE_BREATH = 1.2;
 constexpr double LATIN_BREATH = 0.9;
 constexpr Millis BREATH = 3000ms;
 constexpr std::string_view BEGINNING_SHOWN = "beginning_shown";
-/// The first button of the question about a cloud copy that cannot be read.
-constexpr int REPLACE_CLOUD_COPY = 1;
+/// The first button of the questions about the cloud's copy keeps the game here.
+constexpr int KEEP_HERE = 1;
 
 }  // namespace
 
@@ -77,73 +78,47 @@ void MainMenuScene::openLink(const std::string& url) const {
 }
 
 void MainMenuScene::login(std::string_view mode) {
-    // Nothing can be played before the opening film has been seen, so a document that has yet to show it
-    // holds no game, however often it was saved at the title.
-    const Merge merge = mgr_game.getBool(BEGINNING_SHOWN) ? Merge::ByCount : Merge::OverNoGame;
     mgr_game.properties.seedDefaults();
     if (mode == "guest") {
         core.cfg.guest = true;
         enterMain();
         mgr_game.achievements.initAchievement();
     } else if (mode == "remote") {
-        loginRemote(merge);
+        loginRemote();
     }
 }
 
-void MainMenuScene::loginRemote(Merge merge) {
+void MainMenuScene::loginRemote() {
     ui.mgr_loading.show();
     core.cfg.guest = false;
-    PluginBridge& plugin = context.online.mgr_plugin;
-    if (!plugin.isGameCenterAvailable()) {
+    if (!context.online.mgr_plugin.isGameCenterAvailable()) {
         ui.mgr_loading.hide();
         engine.systemUi.showAlert(lifetime, {.title = "GameCenter",
                                              .message = mgr_lang.getString("msgbox.gc_not_avaliable"),
                                              .buttons = {"OK"}});
         return;
     }
-    if (mgr_settings.getBool(CloudSync::FORCE_UPLOAD)) {
-        mgr_settings.set(CloudSync::FORCE_UPLOAD, false);
-        upload(/*force=*/false);
-        linkToCloud();
-        mgr_game.achievements.initAchievement();
-        return enterMain();
-    }
-    const auto started = core.cloud.downloadSettings(
-        lifetime, core.cfg.productid, plugin.getGCPlayerID(),
-        [this, merge](DownloadResult result, const WebResponse&) { onDownloaded(result, merge); });
-    // Without a player or a product there is nothing to ask, and the local game is all there is.
-    if (!started) onDownloaded(DownloadResult::Failed, merge);
+    mgr_game.sync.signIn(lifetime.guard([this](const CloudQuestion& question) { onSignedIn(question); }));
 }
 
-void MainMenuScene::onDownloaded(DownloadResult result, Merge merge) {
+void MainMenuScene::onSignedIn(const CloudQuestion& question) {
     mgr_settings.set("gameCenterID", context.online.mgr_plugin.getGCPlayerID());
     ui.mgr_loading.hide();
     mgr_game.achievements.initAchievement();
-    if (result == DownloadResult::Saved) {
-        if (!adoptCloudCopy(merge)) return askToReplaceCloudCopy();
-        // Grants must not come back with the next download, so their removal goes out at once.
-        if (applyGrants()) upload(/*force=*/true);
-        linkToCloud();
-        showLoggedTip();
-    } else if (result == DownloadResult::NoCopy && !core.cfg.guest) {
-        // Only a server that has no copy for this player may take the local one as the cloud's.
-        upload(/*force=*/false);
-        linkToCloud();
+    switch (question.kind) {
+        case CloudQuestion::Kind::None:
+            return enterMain();
+        case CloudQuestion::Kind::Unreadable:
+            return askToReplaceCloudCopy();
+        case CloudQuestion::Kind::WhichGame:
+            return askWhichGame(question);
     }
-    // After a failed download the game here may be behind the cloud's, so it stays here in this run.
-    enterMain();
 }
 
 // A copy that cannot be read would otherwise stay in the cloud for good, and nothing would sync again.
 void MainMenuScene::askToReplaceCloudCopy() {
     const auto onAnswer = [this](int button) {
-        if (button == REPLACE_CLOUD_COPY) {
-            upload(/*force=*/true);
-            linkToCloud();
-            showLoggedTip();
-        } else {
-            effects.showtip("tip.cloud_kept_here");
-        }
+        mgr_game.sync.answer(button == KEEP_HERE ? CloudChoice::KeepHere : CloudChoice::LeaveBoth);
         enterMain();
     };
     engine.systemUi.showAlert(lifetime, {.title = mgr_lang.getString("msgbox.cloud_unreadable_title"),
@@ -153,49 +128,29 @@ void MainMenuScene::askToReplaceCloudCopy() {
                                          .onAnswer = onAnswer});
 }
 
-void MainMenuScene::linkToCloud() {
-    // A guest login chosen while the download ran keeps the game here.
-    if (!core.cfg.guest) mgr_game.sync.link();
+void MainMenuScene::askWhichGame(const CloudQuestion& question) {
+    const auto onAnswer = [this](int button) {
+        mgr_game.sync.answer(button == KEEP_HERE ? CloudChoice::KeepHere : CloudChoice::TakeCloud);
+        enterMain();
+    };
+    engine.systemUi.showAlert(lifetime,
+                              {.title = mgr_lang.getString("msgbox.cloud_choose_title"),
+                               .message = mgr_lang.getString("msgbox.cloud_choose", describe(question.here),
+                                                             describe(question.cloud)),
+                               .buttons = {mgr_lang.getString("msgbox.cloud_choose_here"),
+                                           mgr_lang.getString("msgbox.cloud_choose_cloud")},
+                               .onAnswer = onAnswer});
 }
 
-bool MainMenuScene::adoptCloudCopy(Merge merge) {
-    if (!mgr_settings.loadFromTemp(merge)) return false;
-    mgr_settings.saveTo();
-    // The adopted document may hold other achievements than the one that was loaded.
-    mgr_game.achievements.initAchievement();
-    return true;
-}
-
-bool MainMenuScene::applyGrants() {
-    const std::string grants = mgr_settings.getStr(SettingsManager::REMOTE_UPDATE);
-    if (grants.empty()) return false;
-    {
-        const auto batch = mgr_game.batch();
-        for (const auto& [key, value] : tinyutils::parseTable(grants)) {
-            const std::string name = key.text();
-            if (!mgr_game.properties.isDeclared(name)) continue;
-            if (value.number()) {
-                // A grant may take back, but not below nothing.
-                const Amount held = mgr_game.getInt(name);
-                mgr_game.set(name, std::max(addAmounts(held, toAmount(value)), std::min<Amount>(held, 0)));
-            } else if (!mgr_game.get(name).isNumber()) {
-                // A word in the place of a number would wipe the number out.
-                mgr_game.set(name, value);
-            }
-        }
-    }
-    mgr_settings.set(SettingsManager::REMOTE_UPDATE, {});
-    return true;
-}
-
-void MainMenuScene::upload(bool force) {
-    if (!mgr_settings.saveToTemp()) return;
-    core.cloud.uploadSettings(lifetime, core.cfg.productid, context.online.mgr_plugin.getGCPlayerID(), {},
-                              force);
-}
-
-void MainMenuScene::showLoggedTip() const {
-    effects.showtip(sptools::isAndroid(core) ? "tip.cloud_logged" : "tip.gamecenter_logged");
+std::string MainMenuScene::describe(const GameSummary& game) const {
+    std::string line = mgr_lang.getString("msgbox.cloud_game", game.landLevel, game.medal,
+                                          sptools::formatNumber(static_cast<double>(game.coins)),
+                                          sptools::formatNumber(static_cast<double>(game.gems)));
+    if (!game.playedAt) return line;
+    const LocalDate played = toLocalDate(*game.playedAt);
+    const auto twoDigits = [](int n) { return fmt::format("{:02}", n); };
+    return line + mgr_lang.getString("msgbox.cloud_game_played", played.year, twoDigits(played.month),
+                                     twoDigits(played.day), twoDigits(played.hour), twoDigits(played.minute));
 }
 
 void MainMenuScene::enterMain() {

@@ -5,8 +5,8 @@
 
 namespace velmora {
 
-enum class DownloadResult;
-enum class Merge;
+struct CloudQuestion;
+struct GameSummary;
 
 /// The title: the game's name over its valley, the start button, the version and the makers' links. It owns
 /// the login, which the login overlay asks for, and the way into the game.
@@ -27,18 +27,14 @@ private:
     void addTitle();
     void openLink(const std::string& url) const;
 
-    void loginRemote(Merge merge);
-    void onDownloaded(DownloadResult result, Merge merge);
-    /// Takes the cloud's copy and its grants. False when the copy cannot be read.
-    bool adoptCloudCopy(Merge merge);
+    void loginRemote();
+    void onSignedIn(const CloudQuestion& question);
     /// Whether the game here should take the place of a cloud copy that cannot be read.
     void askToReplaceCloudCopy();
-    /// From now on the run's saves go to the cloud.
-    void linkToCloud();
-    /// True when there were any.
-    bool applyGrants();
-    void upload(bool force);
-    void showLoggedTip() const;
+    /// Which of two games to play: the other is kept beside the save.
+    void askWhichGame(const CloudQuestion& question);
+    /// What a player recognises of a game, on one line.
+    std::string describe(const GameSummary& game) const;
 
     std::string emitter;
     Transition startPulse;
