@@ -174,7 +174,8 @@ void readLine(Run& run, const std::string& line, Clock::time_point started) {
         run.lastSaved = progress;
         ++run.saves;
     } else {
-        run.error = line;
+        // An error goes on with the game's console, a line at a time.
+        run.error += (run.error.empty() ? "" : "\n") + line;
     }
 }
 
