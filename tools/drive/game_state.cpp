@@ -114,6 +114,12 @@ std::string missingLines(const Engine& engine) {
     return lines;
 }
 
+std::optional<std::string> openAlert(const Engine& engine) {
+    const Alert* alert = engine.systemUi.alert();
+    if (!alert) return std::nullopt;
+    return alert->title + " / " + alert->message;
+}
+
 Json describeState(App& app) {
     Engine& engine = app.engine;
     Json elements = Json::array();

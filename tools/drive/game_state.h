@@ -22,6 +22,9 @@ Board* shownBoard(Engine& engine);
 /// found everything. A run that reads it fails when it is not empty.
 std::string missingLines(const Engine& engine);
 
+/// The open alert as "title / message"; none when no alert is open.
+std::optional<std::string> openAlert(const Engine& engine);
+
 /// The answer to the driver's "state".
 nlohmann::json describeState(App& app);
 

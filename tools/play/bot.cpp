@@ -13,16 +13,16 @@ namespace velmora {
 
 using namespace bot_plan;
 
-Bot::Bot(Driver& driver, const BotOptions& options)
-    : driver(driver),
+Bot::Bot(Phone& phone, const BotOptions& options)
+    : phone(phone),
       options(options),
-      sight(driver),
-      line(driver, options.log),
+      sight(phone),
+      line(phone, options.log),
       chance(options.seed),
-      boards(driver) {}
+      uploads(phone.driver().app.engine.host.directories.documents / "server") {}
 
 bool Bot::play() {
-    visitEnds = driver.clock.seconds() + static_cast<double>(FIRST_SITTING.count());
+    visitEnds = driver().clock.seconds() + static_cast<double>(FIRST_SITTING.count());
     try {
         if (!enterGame()) {
             stuck = "the hub was never reached";
@@ -47,7 +47,7 @@ bool Bot::play() {
     } catch (const std::exception& error) {
         stuck = error.what();
         line.note("stuck: " + stuck);
-        line.note("the screen: " + driver.state().dump());
+        line.note("the screen: " + driver().state().dump());
         return false;
     }
     return true;
@@ -91,7 +91,7 @@ bool Bot::act() {
 }
 
 bool Bot::recentlyTried(const std::string& what, std::chrono::seconds within) {
-    const double now = driver.clock.seconds();
+    const double now = driver().clock.seconds();
     const auto tried = triedAt.find(what);
     if (tried != triedAt.end() && now - tried->second < static_cast<double>(within.count())) return true;
     triedAt[what] = now;
@@ -100,7 +100,7 @@ bool Bot::recentlyTried(const std::string& what, std::chrono::seconds within) {
 
 bool Bot::isVisitOver() const {
     // A board or a duel is played to its end, and the hut's earnings are claimed before the phone goes down.
-    return driver.clock.seconds() > visitEnds && sight.scene() == "scn_map" && sight.overlay().empty() &&
+    return driver().clock.seconds() > visitEnds && sight.scene() == "scn_map" && sight.overlay().empty() &&
            !sight.hasAlert() && !sight.shows("btnContinue");
 }
 
@@ -112,23 +112,28 @@ bool Bot::isDone() const {
 // Touches and waiting.
 
 void Bot::settle() {
-    driver.wait(350ms);
-    driver.waitUntil([this] { return !sight.isChanging(); });
+    driver().wait(350ms);
+    driver().waitUntil([this] { return !sight.isChanging(); });
+    // Uploads are half a minute apart during play, and a touch's wait is far shorter.
+    if (options.signIn) {
+        uploads.look();
+        line.uploads = uploads.count();
+    }
 }
 
 void Bot::press(std::string_view id, std::optional<int> number) {
-    driver.tap(id, number);
+    driver().tap(id, number);
     settle();
 }
 
 bool Bot::reaches(std::string_view screen, Millis limit) {
-    return driver.waitUntil(
+    return driver().waitUntil(
         [&] { return (sight.scene() == screen || sight.overlay() == screen) && !sight.isChanging(); }, limit);
 }
 
 bool Bot::landTakesTouches() {
-    return driver.waitUntil([this] {
-        auto* hub = dynamic_cast<MapScene*>(driver.app.engine.scenes.current());
+    return driver().waitUntil([this] {
+        auto* hub = dynamic_cast<MapScene*>(driver().app.engine.scenes.current());
         return hub && hub->map() && !hub->map()->isLock && !sight.isChanging();
     });
 }
@@ -141,7 +146,7 @@ bool Bot::bringIntoView(CellPos cell) {
         const Point shift = LAND_MIDDLE - to;
         const double length = std::max(1.0, shift.length());
         const double step = std::min(length, 150.0);
-        driver.drag(LAND_MIDDLE, LAND_MIDDLE + shift * (step / length), 300ms);
+        driver().drag(LAND_MIDDLE, LAND_MIDDLE + shift * (step / length), 300ms);
         settle();
     }
     const auto seen = sight.cell(cell);
@@ -154,7 +159,7 @@ bool Bot::tapCell(CellPos cell) {
         out.insert(sight.land() + cellKey(cell));
         return false;
     }
-    driver.tapAt(sight.cell(cell)->face);
+    driver().tapAt(sight.cell(cell)->face);
     settle();
     return true;
 }
@@ -164,22 +169,26 @@ bool Bot::tapCell(CellPos cell) {
 void Bot::rest() {
     if (options.trace) {
         std::string shown;
-        for (const DisplayObject* element : visibleElements(driver.app.engine.display)) {
+        for (const DisplayObject* element : visibleElements(driver().app.engine.display)) {
             shown += " " + element->id;
         }
         line.note("resting; the screen shows" + shown);
     }
-    const double now = driver.clock.seconds();
+    const double now = driver().clock.seconds();
     if (now + static_cast<double>(PHONE_DOWN.count()) <= visitEnds) {
         line.away(PHONE_DOWN);
         settle();
         return;
     }
-    driver.app.engine.send(AppEvent::Suspend);
     const auto gap = std::chrono::seconds(static_cast<long>(BETWEEN_VISITS.count() - A_VISIT.count()));
-    line.away(gap);
-    driver.app.engine.send(AppEvent::Resume);
-    visitEnds = driver.clock.seconds() + static_cast<double>(A_VISIT.count());
+    if (options.signIn) {
+        restartSignedIn(gap);
+    } else {
+        driver().app.engine.send(AppEvent::Suspend);
+        line.away(gap);
+        driver().app.engine.send(AppEvent::Resume);
+    }
+    visitEnds = driver().clock.seconds() + static_cast<double>(A_VISIT.count());
     std::string buildings;
     for (const SeenCell& cell : sight.cells()) {
         if (!cell.buildId.empty() && cell.terrain != "meadow") buildings += " " + cell.buildId;

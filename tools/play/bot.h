@@ -3,6 +3,7 @@
 #include "game/sporeling.h"
 #include "play/board_player.h"
 #include "play/sight.h"
+#include "play/sign_in_check.h"
 #include "play/timeline.h"
 
 namespace velmora {
@@ -18,6 +19,8 @@ struct BotOptions {
     double mostDays = 60;
     /// Logs every part of a visit that acted.
     bool trace = false;
+    /// Signs in with the cloud at every start, and closes the game between visits to start it again.
+    bool signIn = false;
 };
 
 /// A sensible player with only touches and the clock: follows the guide, plays boards with any move that
@@ -25,13 +28,15 @@ struct BotOptions {
 /// later. It reads only what the screen shows, and the bag as its screen would show it.
 class Bot {
 public:
-    Bot(Driver& driver, const BotOptions& options);
+    Bot(Phone& phone, const BotOptions& options);
 
     /// Plays until the end that the options name; false when the game left it stuck.
     bool play();
     const Timeline& timeline() const { return line; }
     /// Why the run stopped short, when it did.
     const std::string& failure() const { return stuck; }
+    /// What the sign-ins asked or lost, a line for each; the run goes on past them.
+    const std::vector<std::string>& signInFaults() const { return faults; }
 
 private:
     // Touches and waiting, as a player's hand would.
@@ -46,6 +51,9 @@ private:
 
     // The parts of a visit, each true when it did something.
     bool enterGame();
+    /// Closes the game between visits and starts it again, checking that the sign-in finds what was left.
+    void restartSignedIn(std::chrono::seconds away);
+    void noteFault(const std::string& fault);
     /// The first part of a visit that finds something to do; false when none does.
     bool act();
     bool clearInterruptions();
@@ -129,12 +137,13 @@ private:
     /// The visit's time is up and the player is back on the land.
     bool isVisitOver() const;
 
-    Driver& driver;
+    Driver& driver() const { return phone.driver(); }
+
+    Phone& phone;
     BotOptions options;
     Sight sight;
     Timeline line;
     Random chance;
-    BoardPlayer boards;
     std::string boardFor;                   ///< The production whose board is being played.
     std::pair<Amount, Amount> rival;        ///< The medal and place of the rival being fought.
     std::map<std::string, double> triedAt;  ///< When a building last refused to start, by cell and wall time.
@@ -148,6 +157,8 @@ private:
     std::string lastPart;
     int repeats = 0;
     std::string stuck;
+    UploadCounter uploads;
+    std::vector<std::string> faults;
 };
 
 }  // namespace velmora

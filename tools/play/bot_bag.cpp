@@ -17,7 +17,7 @@ int freeSlots(const ItemList& slots) {
 
 bool Bot::tidyBag() {
     if (sight.scene() != "scn_map" || !sight.overlay().empty() || !sight.shows("btnBag")) return false;
-    const ItemList slots = driver.app.mgr_game.bag.getItemsFromBag();
+    const ItemList slots = driver().app.mgr_game.bag.getItemsFromBag();
     if (freeSlots(slots) > BAG_ROOM || recentlyTried("bag", RETRY_AFTER)) return false;
 
     std::vector<std::pair<std::string, Clearing>> plan;
@@ -41,13 +41,13 @@ bool Bot::tidyBag() {
         clearStack(itemId, clearing);
     if (sight.shows("btnClose")) press("btnClose");
     line.note(fmt::format("tidied the bag: {} of {} slots free",
-                          freeSlots(driver.app.mgr_game.bag.getItemsFromBag()),
-                          driver.app.mgr_game.bag.capacity()));
+                          freeSlots(driver().app.mgr_game.bag.getItemsFromBag()),
+                          driver().app.mgr_game.bag.capacity()));
     return true;
 }
 
 Bot::Clearing Bot::clearingOf(const std::string& itemId) const {
-    const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(itemId);
+    const ItemDefinition* item = driver().app.mgr_game.tables.itemsData.find(itemId);
     if (!item || !item->removable) return Clearing::Keep;
     if (item->direct_useable && !item->use_effect.empty()) {
         // A basket is kept while its store is full, as what does not fit would be lost.
@@ -61,7 +61,7 @@ Bot::Clearing Bot::clearingOf(const std::string& itemId) const {
 }
 
 std::optional<std::string> Bot::spareMushroom(const ItemList& slots) const {
-    const Tables& tables = driver.app.mgr_game.tables;
+    const Tables& tables = driver().app.mgr_game.tables;
     const ItemDefinition* lowest = nullptr;
     int highest = 0;
     for (const ItemRecord& slot : slots) {
@@ -76,7 +76,7 @@ std::optional<std::string> Bot::spareMushroom(const ItemList& slots) const {
 }
 
 void Bot::clearStack(const std::string& itemId, Clearing clearing) {
-    const Bag& bag = driver.app.mgr_game.bag;
+    const Bag& bag = driver().app.mgr_game.bag;
     for (int page = 0; page < MOST_PAGES && !sight.shows(itemId) && sight.isEnabled("btnRight"); ++page) {
         press("btnRight");
     }

@@ -47,11 +47,11 @@ Bot::Steps Bot::openSteps() {
 }
 
 bool Bot::awaitsUpgrade(const SeenCell& cell) {
-    const Tables& tables = driver.app.mgr_game.tables;
+    const Tables& tables = driver().app.mgr_game.tables;
     // The steps as the plan goes through them: one that is saved up for holds back all after it.
     for (const auto& [buildId, building] : openSteps()) {
         const auto lacked = lacking.find(buildId);
-        if (lacked != lacking.end() && driver.clock.seconds() - lacked->second < RETRY_AFTER.count())
+        if (lacked != lacking.end() && driver().clock.seconds() - lacked->second < RETRY_AFTER.count())
             continue;
         const BuildingDefinition* next = tables.buildingData.find(buildId);
         if (!next) continue;
@@ -65,7 +65,7 @@ bool Bot::awaitsUpgrade(const SeenCell& cell) {
         const BuildingDefinition* now = tables.buildingData.find(building->buildId);
         const auto held = [this](const NamedAmount& item) { return sight.held(item.id) >= item.amount; };
         const auto built = [this](const NamedAmount& other) {
-            return driver.app.mgr_game.buildings.getBuildingCount(sight.land(), other.id) >= other.amount;
+            return driver().app.mgr_game.buildings.getBuildingCount(sight.land(), other.id) >= other.amount;
         };
         return paid && now && std::ranges::all_of(now->upgrade_items, held) &&
                std::ranges::all_of(now->upgrade_conditions, built);
@@ -79,9 +79,9 @@ bool Bot::buildNext() {
         // A step that lacks an item or another building is passed over for a while; one that lacks only
         // coins is saved up for.
         const auto lacked = lacking.find(buildId);
-        if (lacked != lacking.end() && driver.clock.seconds() - lacked->second < RETRY_AFTER.count())
+        if (lacked != lacking.end() && driver().clock.seconds() - lacked->second < RETRY_AFTER.count())
             continue;
-        const BuildingDefinition* target = driver.app.mgr_game.tables.buildingData.find(buildId);
+        const BuildingDefinition* target = driver().app.mgr_game.tables.buildingData.find(buildId);
         if (!target) continue;
         if (target->build_cost.gem && sight.gems() < *target->build_cost.gem) continue;
         if (target->build_cost.coin && sight.coins() < *target->build_cost.coin) return false;
@@ -91,20 +91,20 @@ bool Bot::buildNext() {
         // What is ready is collected first, and a pool is raised once its sporeling has gone; the steps
         // after it go on meanwhile.
         if (done == Outcome::Busy) continue;
-        lacking[buildId] = driver.clock.seconds();
+        lacking[buildId] = driver().clock.seconds();
     }
     return false;
 }
 
 Bot::Outcome Bot::build(const std::string& buildId) {
-    const BuildingDefinition* building = driver.app.mgr_game.tables.buildingData.find(buildId);
+    const BuildingDefinition* building = driver().app.mgr_game.tables.buildingData.find(buildId);
     if (!building) return Outcome::Lacking;
     press("btnBuild");
     if (sight.overlay() != "pop_build") return Outcome::Lacking;
-    const std::string name = driver.app.core.mgr_lang.getString("build." + buildId + ".name");
+    const std::string name = driver().app.core.mgr_lang.getString("build." + buildId + ".name");
     for (int scroll = 0; scroll < 12; ++scroll) {
-        const auto names = driver.elements("lblName");
-        const auto buttons = driver.elements("btnBuild");
+        const auto names = driver().elements("lblName");
+        const auto buttons = driver().elements("btnBuild");
         for (const DisplayObject* label : names) {
             if (label->describe().text != name) continue;
             const Rect row = label->contentBounds();
@@ -121,7 +121,7 @@ Bot::Outcome Bot::build(const std::string& buildId) {
                 return placeOn(building->build_terrain) ? Outcome::Done : Outcome::Lacking;
             }
         }
-        driver.drag({192, 480}, {192, 330}, 300ms);
+        driver().drag({192, 480}, {192, 330}, 300ms);
         settle();
     }
     line.note("the build list does not offer " + name);

@@ -50,7 +50,7 @@ bool Bot::pickWild() {
     for (const SeenCell& cell : sight.cells()) {
         if (!cell.buildId.starts_with("wildmushroom") || cell.state != MAPCELLSTATE_IDLE) continue;
         // Each kind fills its own store: mushrooms, rare mushrooms or coins.
-        const ProductionDefinition* gives = driver.app.mgr_game.tables.productionOf(cell.buildId, 1);
+        const ProductionDefinition* gives = driver().app.mgr_game.tables.productionOf(cell.buildId, 1);
         if (gives && gives->product && !hasRoomFor(gives->product->style)) continue;
         if (out.contains(sight.land() + cellKey(cell.cell))) continue;
         if (recentlyTried("pick " + sight.land() + cellKey(cell.cell), PHONE_DOWN) || !tapCell(cell.cell))
@@ -68,8 +68,8 @@ bool Bot::water() {
     if (!wood || wood->state != MAPCELLSTATE_PRODUCING || (limit > 0 && held >= limit)) return false;
     if (sight.land() != HOME) return false;
     for (int tap = 0; tap < MOST_WATERING; ++tap) {
-        driver.tap("btnWater");
-        driver.wait(100ms);
+        driver().tap("btnWater");
+        driver().wait(100ms);
         const auto now = sight.cell(HOME_BASE);
         if (!now || now->state != MAPCELLSTATE_PRODUCING) break;
     }
@@ -91,7 +91,7 @@ bool Bot::affords(const ProductionDefinition& production) const {
 }
 
 std::optional<int> Bot::choosePage(const std::string& buildId) {
-    const Tables& tables = driver.app.mgr_game.tables;
+    const Tables& tables = driver().app.mgr_game.tables;
     const BuildingDefinition* building = tables.buildingData.find(buildId);
     if (!building) return std::nullopt;
     const std::string kind = kindOf(buildId);
@@ -124,7 +124,7 @@ Amount Bot::wantOf(const std::string& kind, const ProductionDefinition& producti
     // What the plan's next upgrade still lacks comes before everything else.
     const auto kept = reserve.find(product);
     if (kept != reserve.end() && sight.held(product) < kept->second) return FIRST_OF_ALL;
-    const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(product);
+    const ItemDefinition* item = driver().app.mgr_game.tables.itemsData.find(product);
     const Amount level = item ? item->level : 0;
     const Amount has = sight.held(product);
     // Spores go by their level, as the higher ones are the scarce ones, until there are plenty. Mushrooms
@@ -154,7 +154,7 @@ void Bot::keepForPlan() {
     kept.clear();
     for (const auto& [buildId, building] : line.reached("first sporeling stands") ? openSteps() : Steps()) {
         const BuildingDefinition* now =
-            building ? driver.app.mgr_game.tables.buildingData.find(building->buildId) : nullptr;
+            building ? driver().app.mgr_game.tables.buildingData.find(building->buildId) : nullptr;
         if (!now) continue;
         for (const NamedAmount& item : now->upgrade_items)
             kept[item.id] = std::max(kept[item.id], item.amount);
@@ -180,7 +180,8 @@ bool Bot::startProduction(const SeenCell& building) {
         if (sight.number("lblPages") == page) break;
         press("btnNextProduction");
     }
-    const ProductionDefinition* production = driver.app.mgr_game.tables.productionOf(building.buildId, *page);
+    const ProductionDefinition* production =
+        driver().app.mgr_game.tables.productionOf(building.buildId, *page);
     boardFor = production ? production->id : "";
     if (sight.shows("btnProduct") && sight.isEnabled("btnProduct")) {
         press("btnProduct");
@@ -201,9 +202,10 @@ bool Bot::startProduction(const SeenCell& building) {
 
 bool Bot::selectProduct(const SeenCell& building, int page) {
     // The machine's tiles are drawn from the last product to the first, and closing starts the one chosen.
-    const int tiles = static_cast<int>(driver.elements("btnProduct").size());
+    const int tiles = static_cast<int>(driver().elements("btnProduct").size());
     if (page >= 1 && page <= tiles) press("btnProduct", tiles + 1 - page);
-    const ProductionDefinition* production = driver.app.mgr_game.tables.productionOf(building.buildId, page);
+    const ProductionDefinition* production =
+        driver().app.mgr_game.tables.productionOf(building.buildId, page);
     line.note(fmt::format("{} at {} set to {}", building.buildId, cellKey(building.cell),
                           production ? production->id : "?"));
     if (sight.shows("btnClose")) press("btnClose");
@@ -218,7 +220,7 @@ bool Bot::switchMachines() {
         const auto page = choosePage(cell.buildId);
         // The overlay shows which product runs.
         const MapItemRecord running =
-            driver.app.mgr_game.buildings.getMapSettings(sight.land())[cellKey(cell.cell)];
+            driver().app.mgr_game.buildings.getMapSettings(sight.land())[cellKey(cell.cell)];
         if (!page || *page == running.product || !tapCell(cell.cell)) continue;
         if (sight.overlay() == "pop_build_detail_productselect") return selectProduct(cell, *page);
         clearInterruptions();

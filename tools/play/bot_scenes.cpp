@@ -14,31 +14,55 @@ using namespace bot_plan;
 
 // The way in.
 
+void Bot::restartSignedIn(std::chrono::seconds away) {
+    const Recognised left = recognise(driver());
+    uploads.look();
+    line.restart(away);
+    // The game sends its last change as it closes.
+    uploads.look();
+    if (!enterGame()) throw std::runtime_error(fmt::format("start {} never reached the hub", phone.starts()));
+    if (const auto shown = openAlert(driver().app.engine)) {
+        noteFault(fmt::format("start {} asked after the sign-in: {}", phone.starts(), *shown));
+    }
+    for (const std::string& loss : lossesBetween(left, recognise(driver()))) {
+        noteFault(fmt::format("start {} lost {}", phone.starts(), loss));
+    }
+}
+
+void Bot::noteFault(const std::string& fault) {
+    line.note(fault);
+    faults.push_back(fault);
+}
+
 bool Bot::enterGame() {
+    const std::string_view login = options.signIn ? "btnGC" : "btnGuest";
     for (int tries = 0; tries < 60; ++tries) {
         const std::string scene = sight.scene();
         if (scene == "scn_map" && !sight.isChanging()) {
             line.note("on the hub");
             return true;
         }
-        if (sight.shows("btnGuest")) {
-            press("btnGuest");
+        if (const auto shown = openAlert(driver().app.engine); shown && options.signIn) {
+            noteFault(fmt::format("start {} asked before the hub: {}", phone.starts(), *shown));
+            clearInterruptions();
+        } else if (sight.shows(login)) {
+            if (options.signIn) ++line.signIns;
+            press(login);
         } else if (sight.shows("btnSkip")) {
             press("btnSkip");
         } else if (scene == "scn_mainmenu" && sight.shows("btnStart") && sight.overlay().empty()) {
             press("btnStart");
         } else {
-            driver.wait(500ms);
+            driver().wait(500ms);
         }
     }
     return false;
 }
 
 bool Bot::clearInterruptions() {
-    if (sight.hasAlert()) {
-        const Alert* alert = driver.app.engine.systemUi.alert();
-        line.note("alert: " + alert->title + " / " + alert->message);
-        driver.answer(alert->buttons.back());
+    if (const auto shown = openAlert(driver().app.engine)) {
+        line.note("alert: " + *shown);
+        driver().answer(driver().app.engine.systemUi.alert()->buttons.back());
         settle();
         return true;
     }
@@ -61,12 +85,12 @@ bool Bot::clearInterruptions() {
     if (sight.shows("btnContinue")) {
         if (options.trace) line.note("talk: " + sight.text("lblText"));
         for (int page = 0; page < MOST_PAGES && sight.shows("btnContinue"); ++page) {
-            driver.tap("btnContinue");
-            driver.wait(200ms);
+            driver().tap("btnContinue");
+            driver().wait(200ms);
         }
         if (sight.shows("btnContinue")) {
             std::string shown;
-            for (const DisplayObject* element : visibleElements(driver.app.engine.display)) {
+            for (const DisplayObject* element : visibleElements(driver().app.engine.display)) {
                 const Rect box = element->contentBounds();
                 shown += fmt::format(" {}@{:.0f},{:.0f},{:.0f},{:.0f}", element->id, box.x, box.y, box.width,
                                      box.height);
@@ -90,7 +114,7 @@ bool Bot::clearInterruptions() {
         (sight.scene() == "scn_map" && sight.shows("lblMushrooms") && sight.shows("btnClaim"))) {
         line.note("claiming what the hut earned: " + sight.text("lblCoins"));
         press("btnClaim");
-        driver.waitUntil([this] { return !sight.shows("lblMushrooms"); }, 3s);
+        driver().waitUntil([this] { return !sight.shows("lblMushrooms"); }, 3s);
         return true;
     }
     if (overlay == "pop_tutorial") {
@@ -119,7 +143,7 @@ bool Bot::finishScene() {
                 return true;
             }
         }
-        driver.wait(500ms);
+        driver().wait(500ms);
         return true;
     }
     if (scene == "scn_appraisal") return appraise();
@@ -135,7 +159,7 @@ bool Bot::finishScene() {
             return true;
         }
     }
-    driver.wait(500ms);
+    driver().wait(500ms);
     return true;
 }
 
@@ -147,6 +171,7 @@ bool Bot::playBoard() {
         press("btnBack");
         return true;
     }
+    BoardPlayer boards(driver());
     boards.start();
     const bool won = boards.playAnyForGoals(chance);
     if (won) {
@@ -167,7 +192,7 @@ bool Bot::duelScene() {
     }
     if (sight.overlay() == "pop_duel_finish") {
         const bool wasLastRival = rival == std::pair<Amount, Amount>(LAST_MEDAL, RIVALS_A_MEDAL);
-        if (!driver.waitUntil([this] { return sight.shows("btnBack") && !sight.isChanging(); }, 10s)) {
+        if (!driver().waitUntil([this] { return sight.shows("btnBack") && !sight.isChanging(); }, 10s)) {
             throw std::runtime_error("the duel's end offers no way back");
         }
         const bool won = sight.shows("lblWon");
@@ -183,7 +208,7 @@ bool Bot::duelScene() {
         noteMedal();
         return true;
     }
-    driver.waitUntil([this] { return sight.overlay() == "pop_duel_finish"; }, 600s);
+    driver().waitUntil([this] { return sight.overlay() == "pop_duel_finish"; }, 600s);
     return true;
 }
 

@@ -19,7 +19,7 @@ bool Bot::hatch() {
             return true;
         }
         if (cell.state == MAPCELLSTATE_PRODUCING || isUnderConstruction(cell.state)) return false;
-        const auto living = driver.app.mgr_game.sporeling.get();
+        const auto living = driver().app.mgr_game.sporeling.get();
         if (living && living->alive) {
             if (cell.state == MAPCELLSTATE_PRODUCED && !line.reached("first sporeling stands")) {
                 line.reach("first sporeling stands");
@@ -33,12 +33,12 @@ bool Bot::hatch() {
 }
 
 std::vector<std::pair<int, int>> Bot::poolPicks(const std::string& poolId) const {
-    const ProductionDefinition* spawning = driver.app.mgr_game.tables.productionOf(poolId, 1);
+    const ProductionDefinition* spawning = driver().app.mgr_game.tables.productionOf(poolId, 1);
     const int highest = spawning && spawning->item_filter_level ? *spawning->item_filter_level : 1;
     std::vector<std::pair<int, int>> picks;  // level, place
-    const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
+    const ItemList items = driver().app.mgr_game.bag.getItemsFromBag();
     for (int place = 0; place < static_cast<int>(items.size()); ++place) {
-        const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(items[place].itemId);
+        const ItemDefinition* item = driver().app.mgr_game.tables.itemsData.find(items[place].itemId);
         // What the plan's next upgrades ask for is kept for them.
         const auto kept = reserve.find(items[place].itemId);
         const bool isKept = kept != reserve.end() && items[place].amount <= kept->second;
@@ -54,7 +54,7 @@ std::vector<std::pair<int, int>> Bot::poolPicks(const std::string& poolId) const
 int Bot::weakestOf(const IdList& mushrooms) const {
     int weakest = std::numeric_limits<int>::max();
     for (const std::string& id : mushrooms) {
-        const ItemDefinition* item = driver.app.mgr_game.tables.itemsData.find(id);
+        const ItemDefinition* item = driver().app.mgr_game.tables.itemsData.find(id);
         weakest = std::min(weakest, item ? item->level : 0);
     }
     return mushrooms.empty() ? 0 : weakest;
@@ -86,7 +86,7 @@ bool Bot::reviveOrLetGo(const SeenCell& pool, const SporelingRec& fallen) {
 }
 
 bool Bot::spawn(const SeenCell& pool) {
-    const ProductionDefinition* spawning = driver.app.mgr_game.tables.productionOf(pool.buildId, 1);
+    const ProductionDefinition* spawning = driver().app.mgr_game.tables.productionOf(pool.buildId, 1);
     const auto picks = poolPicks(pool.buildId);
     const Amount price = spawning && spawning->material ? spawning->material->amount : 0;
     if (picks.size() < 3 || sight.coins() < price) return false;
@@ -102,7 +102,7 @@ bool Bot::spawn(const SeenCell& pool) {
             return true;
         }
     }
-    const ItemList items = driver.app.mgr_game.bag.getItemsFromBag();
+    const ItemList items = driver().app.mgr_game.bag.getItemsFromBag();
     line.note(fmt::format("hatching from {}, {} and {}", items[picks[0].second - 1].itemId,
                           items[picks[1].second - 1].itemId, items[picks[2].second - 1].itemId));
     boardFor = spawning ? spawning->id : "spawn";
@@ -118,7 +118,7 @@ bool Bot::spawn(const SeenCell& pool) {
 bool Bot::fillSlot(int slot, int place) {
     press("btnItem" + std::to_string(slot));
     const auto picked = [this] { return !sight.shows("layerBagMain"); };
-    const int shown = static_cast<int>(driver.elements("btnItem").size());
+    const int shown = static_cast<int>(driver().elements("btnItem").size());
     if (place <= shown) {
         press("btnItem", place);
         if (picked()) return true;
@@ -132,14 +132,14 @@ bool Bot::fillSlot(int slot, int place) {
 
 bool Bot::challenge() {
     if (sight.scene() != "scn_map" || sight.land() != HOME) return false;
-    const auto living = driver.app.mgr_game.sporeling.get();
+    const auto living = driver().app.mgr_game.sporeling.get();
     if (!living || !living->alive || !line.reached("first sporeling stands")) return false;
     if (!tapCell(HOME_ARENA)) return false;
     if (sight.overlay() != "pop_arena") {
         clearInterruptions();
         return true;
     }
-    driver.wait(1500ms);  // The medal's celebration.
+    driver().wait(1500ms);  // The medal's celebration.
     if (!sight.shows("btnArenaItem")) {
         press("btnClose");
         return false;

@@ -74,7 +74,7 @@ bool Bot::appraise() {
     }
     if (sight.isEnabled("btnBegin") && sight.held("mystery_cap") > 0) {
         press("btnBegin");
-        driver.waitUntil([this] { return sight.isEnabled("btnClaim"); }, 10s);
+        driver().waitUntil([this] { return sight.isEnabled("btnClaim"); }, 10s);
         return true;
     }
     for (const char* id : {"btnOK", "btnClose", "btnQuit"}) {
@@ -83,14 +83,14 @@ bool Bot::appraise() {
             return true;
         }
     }
-    driver.wait(500ms);
+    driver().wait(500ms);
     return true;
 }
 
 bool Bot::grubTakesKept() const {
     // He takes the first six of his wants that the bag holds, in the order that he shows them.
     std::vector<std::string> taken;
-    for (const DisplayObject* layer : driver.elements("layerItems")) {
+    for (const DisplayObject* layer : driver().elements("layerItems")) {
         const auto* items = dynamic_cast<const Group*>(layer);
         for (const DisplayObject* shown : items ? items->children() : std::vector<DisplayObject*>()) {
             const auto* icon = dynamic_cast<const ItemIcon*>(shown);

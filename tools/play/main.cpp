@@ -7,6 +7,7 @@
 #include "drive/game_state.h"
 #include "play/board_odds.h"
 #include "play/bot.h"
+#include "play/phone.h"
 
 int main(int argc, char** argv) try {
     velmora::DriverOptions options;
@@ -25,6 +26,8 @@ int main(int argc, char** argv) try {
     command.add_option("--log", logFile, "Writes every step to this file")->type_name("FILE");
     command.add_option("--days", bot.mostDays, "Gives up after so many days of wall-clock time");
     command.add_flag("--trace", bot.trace, "Logs every step taken, not only the milestones");
+    command.add_flag("--sign-in", bot.signIn,
+                     "Signs in with the cloud at every start, and closes and starts the game between visits");
     command
         .add_option("--boards", boards,
                     "Plays only each production's boards so many times each, and prints how many were won")
@@ -47,19 +50,23 @@ int main(int argc, char** argv) try {
     options.now += static_cast<velmora::Epoch>(bot.seed * 7919);
     bot.until = until == "last-medal" ? velmora::Until::LastMedal : velmora::Until::FirstDuel;
 
-    velmora::Driver driver(options);
+    velmora::Phone phone(options);
     bool done = true;
     if (boards > 0) {
-        velmora::printBoardOdds(std::cout, velmora::measureBoardOdds(driver, boards, bot.seed));
+        velmora::printBoardOdds(std::cout, velmora::measureBoardOdds(phone.driver(), boards, bot.seed));
     } else {
-        velmora::Bot player(driver, bot);
+        velmora::Bot player(phone, bot);
         done = player.play();
         velmora::printTimeline(std::cout, player.timeline());
-        if (!done) std::cout << "stuck: " << player.failure() << '\n';
+        for (const std::string& fault : player.signInFaults()) {
+            std::cout << "sign-in fault: " << fault << '\n';
+        }
+        done = done && player.signInFaults().empty();
+        if (!player.failure().empty()) std::cout << "stuck: " << player.failure() << '\n';
     }
-    if (ownFolder) std::filesystem::remove_all(options.data);
-    const std::string missing = velmora::missingLines(driver.app.engine);
+    const std::string missing = phone.missing();
     std::cout << missing;
+    if (ownFolder) std::filesystem::remove_all(options.data);
     return done && missing.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::cerr << "velmora-play: " << error.what() << '\n';

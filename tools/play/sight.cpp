@@ -8,12 +8,12 @@
 namespace velmora {
 
 bool Sight::isEnabled(std::string_view id, std::optional<int> number) const {
-    return shows(id) && driver.element(id, number).describe().enabled;
+    return shows(id) && driver().element(id, number).describe().enabled;
 }
 
 std::string Sight::text(std::string_view id, std::optional<int> number) const {
     if (!shows(id)) return "";
-    return driver.element(id, number).describe().text.value_or("");
+    return driver().element(id, number).describe().text.value_or("");
 }
 
 std::optional<Amount> Sight::number(std::string_view id, std::optional<int> number) const {
@@ -31,7 +31,7 @@ std::optional<Amount> Sight::number(std::string_view id, std::optional<int> numb
 
 std::vector<SeenCell> Sight::cells() const {
     std::vector<SeenCell> seen;
-    const Json state = driver.state();
+    const Json state = driver().state();
     for (const Json& cell : state["cells"]) {
         seen.push_back({.cell = {cell["col"].get<int>(), cell["row"].get<int>()},
                         .face = {cell["x"].get<double>(), cell["y"].get<double>()},
@@ -51,7 +51,7 @@ std::optional<SeenCell> Sight::cell(CellPos position) const {
 }
 
 std::string Sight::land() const {
-    auto* hub = dynamic_cast<MapScene*>(driver.app.engine.scenes.current());
+    auto* hub = dynamic_cast<MapScene*>(driver().app.engine.scenes.current());
     return hub && hub->map() ? hub->map()->mapName : "";
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "drive/driver.h"
 #include "game/amount.h"
 #include "game/cell_pos.h"
 #include "game/map_item.h"
+#include "play/phone.h"
 
 namespace velmora {
 
@@ -19,14 +19,14 @@ struct SeenCell {
 /// What a player can see of the game: the screen, the land, the counters and, by opening it, the bag.
 class Sight {
 public:
-    explicit Sight(Driver& driver) : driver(driver) {}
+    explicit Sight(const Phone& phone) : phone(phone) {}
 
-    std::string scene() const { return driver.app.engine.scenes.currentName(); }
-    std::string overlay() const { return driver.app.engine.scenes.overlayName(); }
-    bool isChanging() const { return driver.app.engine.scenes.isChanging(); }
-    bool hasAlert() const { return driver.app.engine.systemUi.alert() != nullptr; }
+    std::string scene() const { return driver().app.engine.scenes.currentName(); }
+    std::string overlay() const { return driver().app.engine.scenes.overlayName(); }
+    bool isChanging() const { return driver().app.engine.scenes.isChanging(); }
+    bool hasAlert() const { return driver().app.engine.systemUi.alert() != nullptr; }
 
-    bool shows(std::string_view id) const { return !driver.elements(id).empty(); }
+    bool shows(std::string_view id) const { return !driver().elements(id).empty(); }
     bool isEnabled(std::string_view id, std::optional<int> number = {}) const;
     std::string text(std::string_view id, std::optional<int> number = {}) const;
     /// The first whole number in a label: "$1,200" is 1200, "29/60" is 29.
@@ -43,12 +43,14 @@ public:
     /// The mushrooms held and the store's limit, from the hub's counter.
     std::pair<Amount, Amount> mushrooms() const;
     /// What the bag holds of an item, as the bag shows it.
-    Amount held(std::string_view itemId) const { return driver.app.mgr_game.bag.getItemAmount(itemId); }
+    Amount held(std::string_view itemId) const { return driver().app.mgr_game.bag.getItemAmount(itemId); }
     /// A property of the player that a counter or a screen shows.
-    Amount count(std::string_view property) const { return driver.app.mgr_game.getInt(property); }
+    Amount count(std::string_view property) const { return driver().app.mgr_game.getInt(property); }
 
 private:
-    Driver& driver;
+    Driver& driver() const { return phone.driver(); }
+
+    const Phone& phone;
 };
 
 /// The kind of a building, without its level: "lorry" for "lorry_2".

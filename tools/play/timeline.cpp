@@ -15,20 +15,25 @@ std::string rate(const Tally& tally) {
 
 }  // namespace
 
-Timeline::Timeline(Driver& driver, std::ostream* log)
-    : driver(driver), log(log), start(driver.clock.seconds()) {}
+Timeline::Timeline(Phone& phone, std::ostream* log)
+    : phone(phone), log(log), start(driver().clock.seconds()) {}
 
 void Timeline::away(std::chrono::seconds time) {
-    driver.skip(time);
+    driver().skip(time);
     skipped += static_cast<double>(time.count());
 }
 
+void Timeline::restart(std::chrono::seconds away) {
+    phone.restart(away);
+    skipped += static_cast<double>(away.count());
+}
+
 double Timeline::playMinutes() const {
-    return (driver.clock.seconds() - start - skipped) / 60;
+    return (driver().clock.seconds() - start - skipped) / 60;
 }
 
 double Timeline::wallDays() const {
-    return (driver.clock.seconds() - start) / SECONDS_A_DAY;
+    return (driver().clock.seconds() - start) / SECONDS_A_DAY;
 }
 
 bool Timeline::reach(const std::string& what) {
@@ -56,6 +61,8 @@ void printTimeline(std::ostream& out, const Timeline& timeline) {
         out << fmt::format("boards of {:<20} {}\n", production, rate(tally));
     }
     out << "duels: " << rate(timeline.duels) << '\n';
+    if (timeline.signIns > 0)
+        out << fmt::format("sign-ins: {}, uploads: {}\n", timeline.signIns, timeline.uploads);
 }
 
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <map>
 
-#include "drive/driver.h"
+#include "play/phone.h"
 
 namespace velmora {
 
@@ -23,10 +23,12 @@ struct Tally {
 /// Keeps the two clocks of a run and the steps reached, each once.
 class Timeline {
 public:
-    explicit Timeline(Driver& driver, std::ostream* log);
+    explicit Timeline(Phone& phone, std::ostream* log);
 
     /// Lets wall-clock time pass while nobody plays.
     void away(std::chrono::seconds time);
+    /// Closes the game, lets wall-clock time pass and starts it again.
+    void restart(std::chrono::seconds away);
     double playMinutes() const;
     double wallDays() const;
 
@@ -40,9 +42,14 @@ public:
     /// The boards of each production, by its id, and the duels.
     std::map<std::string, Tally> boards;
     Tally duels;
+    /// Sign-ins with the cloud, and the copies that its server stored; none in a guest's run.
+    int signIns = 0;
+    int uploads = 0;
 
 private:
-    Driver& driver;
+    Driver& driver() const { return phone.driver(); }
+
+    Phone& phone;
     std::ostream* log;
     double start;
     double skipped = 0;
