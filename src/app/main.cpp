@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_services.h"
 #include "platform/desktop/sdl_audio.h"
+#include "platform/desktop/startup_notice.h"
 #include "platform/desktop/window.h"
 
 namespace velmora {
@@ -57,6 +58,8 @@ int main(int argc, char** argv) try {
     velmora::play(arguments);
     return 0;
 } catch (const std::exception& error) {
-    std::cerr << "velmora: " << error.what() << '\n';
+    // Started from the desktop, the player never sees standard error.
+    velmora::SdlNoticeWindow window{std::string(velmora::config::APP_NAME)};
+    velmora::reportStartupFailure(error, velmora::localeLanguage(), std::cerr, window);
     return 1;
 }

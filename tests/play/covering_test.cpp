@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <iterator>
+#include <set>
+
 #include "support/coverings.h"
 #include "support/hub_test.h"
 #include "support/label_fit.h"
@@ -74,6 +77,9 @@ TEST_F(NothingCovers, TheLibrarysTechTreeButtonLiesOverNothingOfTheHub) {
     }
 }
 
+/// How long a button that is enabled pops, growing past its size and back.
+constexpr Millis BUTTON_POP = 600ms;
+
 /// A player places a building beside one under construction, whose card of the time left stays up while no
 /// plot is chosen, with the watering hint of a player who has never watered below.
 struct PlacingHint : HubTest, testing::WithParamInterface<Viewer> {
@@ -94,6 +100,16 @@ struct PlacingHint : HubTest, testing::WithParamInterface<Viewer> {
         return CoverFinder::overlapping(around, finder.drawnBelow(hint));
     }
 
+    /// The same at every frame while a button that has just come up pops, growing past its size and back.
+    std::vector<std::string> underTheHintWhileButtonsPop() {
+        std::set<std::string> found;
+        for (Millis popping = 0ms; popping <= BUTTON_POP; popping += FRAME_TIME) {
+            std::ranges::move(underTheHint(), std::inserter(found, found.end()));
+            wait(FRAME_TIME);
+        }
+        return {found.begin(), found.end()};
+    }
+
     Label& hintLabel() { return dynamic_cast<Label&>(driver().element("lblHint")); }
 
     CoverFinder finder;
@@ -104,16 +120,17 @@ TEST_P(PlacingHint, LiesOverNothingButTheLandAndLeavesNoCharacterAlone) {
     openHubWith(HOME_PLOT, "lorry_1", MAPCELLSTATE_BUILDING);
     hub().map()->selection.setSelected(HOME_PLOT);
     settle();
+    // The cancel button pops up with the hint.
     hub().startABuild("storehouse_1");
-    settle();
     ASSERT_TRUE(isShown("layerHint") && isShown("layerBuildProgress") && isShown("layerWaterHint"));
-    EXPECT_THAT(underTheHint(), IsEmpty());
+    ASSERT_TRUE(isShown("btnCancel"));
+    EXPECT_THAT(underTheHintWhileButtonsPop(), IsEmpty());
     EXPECT_FALSE(strandsACharacter(hintLabel())) << hintLabel().getText();
 
-    // A chosen plot puts the OK button beside the hint in place of the card.
-    tapCell(FREE_PLOT);
+    // A chosen plot pops the OK button up beside the hint in place of the card.
+    driver().tapAt(faceOf(FREE_PLOT));
     ASSERT_TRUE(isShown("btnOK"));
-    EXPECT_THAT(underTheHint(), IsEmpty());
+    EXPECT_THAT(underTheHintWhileButtonsPop(), IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, PlacingHint, everyLanguageOnEveryShape());

@@ -27,7 +27,16 @@ Directories playerDirectories(const std::optional<Path>& data, const Path& resou
     return directories;
 }
 
+std::string describe(DataFolderError::Reason reason, const Path& folder) {
+    const char* what = reason == DataFolderError::Reason::InUse ? "another copy of the game is using "
+                                                                : "cannot use the data folder ";
+    return what + folder.string();
+}
+
 }  // namespace
+
+DataFolderError::DataFolderError(Reason reason, const Path& folder)
+    : std::runtime_error(describe(reason, folder)), reason(reason), folder(folder) {}
 
 Path findResources() {
     const Path program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
@@ -41,14 +50,14 @@ Path findResources() {
 
 DataFolder::DataFolder(const std::optional<Path>& data, const Path& resources)
     : directories(playerDirectories(data, resources)) {
-    const std::string name = directories.documents.parent_path();
+    const Path folder = directories.documents.parent_path();
     if (directories.create()) lock = ::open(directories.documents.c_str(), O_RDONLY | O_CLOEXEC);
-    if (lock < 0) throw std::runtime_error("cannot use the data folder " + name);
+    if (lock < 0) throw DataFolderError(DataFolderError::Reason::Unusable, folder);
 
     // The system drops the lock with the process, so a crash never leaves a stale one.
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         ::close(lock);
-        throw std::runtime_error("another copy of the game is using " + name);
+        throw DataFolderError(DataFolderError::Reason::InUse, folder);
     }
 }
 

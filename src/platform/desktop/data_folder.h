@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "platform/files.h"
 
 namespace velmora {
@@ -8,10 +10,22 @@ namespace velmora {
 /// it was installed to. Throws when it is in neither.
 Path findResources();
 
+/// Why the player's data folder cannot be used: a start-up failure that the player can mend.
+class DataFolderError : public std::runtime_error {
+public:
+    enum class Reason { InUse, Unusable };
+
+    DataFolderError(Reason reason, const Path& folder);
+
+    const Reason reason;
+    const Path folder;
+};
+
 /// The player's files, which only one copy of the game may use at a time.
 class DataFolder {
 public:
-    /// Uses `data`, or else the XDG directories. Throws when they cannot be made or are in use.
+    /// Uses `data`, or else the XDG directories. Throws a DataFolderError when they cannot be made or are in
+    /// use.
     DataFolder(const std::optional<Path>& data, const Path& resources);
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;

@@ -26,15 +26,15 @@ std::string deviceIdIn(const Path& file) {
     return id;
 }
 
-std::string userLanguage() {
+}  // namespace
+
+std::string localeLanguage() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(variable);
         if (locale && *locale) return languageOfLocale(locale);
     }
     return "en";
 }
-
-}  // namespace
 
 std::string languageOfLocale(std::string_view locale) {
     std::string language(locale.substr(0, locale.find_first_of(".@:")));
@@ -48,7 +48,7 @@ DesktopDevice::DesktopDevice(const Directories& directories) {
     facts.deviceId = deviceIdIn(directories.documents / "device.id");
     facts.platformVersion = system.release;
     facts.architecture = system.machine;
-    facts.language = userLanguage();
+    facts.language = localeLanguage();
 }
 
 std::size_t DesktopDevice::memoryInUse() const {

@@ -22,5 +22,7 @@ private:
 
 /// The device's language for a POSIX locale: "zh_TW.UTF-8" gives "zh-TW".
 std::string languageOfLocale(std::string_view locale);
+/// The device's language, from the locale that the environment names.
+std::string localeLanguage();
 
 }  // namespace velmora
