@@ -14,6 +14,10 @@
 namespace velmora {
 namespace {
 
+bool isTaken(const Path& path) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
+
 /// Changes every piece of progress in a saved document in one hostile way.
 using Spoil = std::function<Json(const Json& value)>;
 
@@ -389,6 +393,40 @@ TEST_F(DamagedSaveTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguage
     locally.app.mgr_game.set("coin", 1);
     EXPECT_EQ(locally.app.mgr_game.get("coin"), 1) << "the game did not go on";
     EXPECT_EQ(readFile(save()), before);
+}
+
+TEST_F(DamagedSaveTest, ASaveThatIsALinkIsWrittenWhereItLeadsAndOneThatLeadsNowhereIsKept) {
+    const Path synced = data.path() / "synced/settings.jsn";
+    std::filesystem::create_directories(synced.parent_path());
+    std::filesystem::rename(save(), synced);
+    std::filesystem::create_symlink("../synced/settings.jsn", save());
+    {
+        Driver driver(options);
+        EXPECT_EQ(driver.app.mgr_game.get("coin"), GOOD_COIN);
+        playOn(driver);
+        driver.app.mgr_game.set("coin", 555);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(save())) << "the link was replaced";
+    EXPECT_EQ(Json::parse(enc::fromStored(readFile(synced).value()))["coin"], 555);
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 555);
+    EXPECT_FALSE(std::filesystem::is_symlink(spare()));
+    EXPECT_EQ(Json::parse(enc::fromStored(readFile(spare()).value()))["coin"], 555)
+        << "the good copy is not kept beside the link";
+    const auto beside = std::filesystem::directory_iterator(synced.parent_path());
+    EXPECT_EQ(std::distance(begin(beside), end(beside)), 1) << "more than the save was left where it leads";
+
+    // While the other place is away, the game goes on with the good copy and creates nothing there.
+    std::filesystem::remove(synced);
+    {
+        Driver driver(options);
+        EXPECT_EQ(driver.app.mgr_game.get("coin"), 555);
+        playOn(driver);
+    }
+    EXPECT_FALSE(isTaken(synced)) << "a file was made where the link leads";
+    const Path link = Path(save()) += ".damaged-1";
+    ASSERT_TRUE(std::filesystem::is_symlink(link)) << "the link was not kept";
+    EXPECT_EQ(std::filesystem::read_symlink(link), "../synced/settings.jsn");
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 555);
 }
 
 }  // namespace
