@@ -79,33 +79,54 @@ private:
     void (*handler)(int);
 };
 
-/// While it lives, nothing can be written in the folder, not even by root: this thread gives up its power to
-/// pass over file permissions, and takes it back at the end.
-class LockedFolder {
+/// While it lives, file permissions bind this thread as they bind a player: it gives up root's power to pass
+/// over them, and takes it back at the end.
+class WithoutPowers {
 public:
-    explicit LockedFolder(Path folder)
-        : folder(std::move(folder)), before(std::filesystem::status(this->folder).permissions()) {
+    WithoutPowers() {
         ::syscall(SYS_capget, &header, powers.data());
         auto weaker = powers;
         for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
             weaker[power / 32].effective &= ~(1U << (power % 32));
         }
         ::syscall(SYS_capset, &header, weaker.data());
-        using enum std::filesystem::perms;
-        std::filesystem::permissions(this->folder, owner_read | owner_exec | group_read | group_exec);
     }
-    LockedFolder(const LockedFolder&) = delete;
-    LockedFolder& operator=(const LockedFolder&) = delete;
-    ~LockedFolder() {
-        ::syscall(SYS_capset, &header, powers.data());
-        std::filesystem::permissions(folder, before);
-    }
+    WithoutPowers(const WithoutPowers&) = delete;
+    WithoutPowers& operator=(const WithoutPowers&) = delete;
+    ~WithoutPowers() { ::syscall(SYS_capset, &header, powers.data()); }
 
 private:
-    Path folder;
-    std::filesystem::perms before;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+};
+
+/// While it lives, the folder has other permissions, which bind even root.
+class FolderMode {
+public:
+    FolderMode(Path folder, std::filesystem::perms mode)
+        : folder(std::move(folder)), before(std::filesystem::status(this->folder).permissions()) {
+        std::filesystem::permissions(this->folder, mode);
+    }
+    FolderMode(const FolderMode&) = delete;
+    FolderMode& operator=(const FolderMode&) = delete;
+    ~FolderMode() { mend(); }
+
+    /// Gives the folder back its permissions, as a player would.
+    void mend() { std::filesystem::permissions(folder, before); }
+
+private:
+    const WithoutPowers weaker;
+    Path folder;
+    std::filesystem::perms before;
+};
+
+/// While it lives, nothing can be written in the folder, not even by root.
+class LockedFolder : public FolderMode {
+public:
+    explicit LockedFolder(Path folder)
+        : FolderMode(std::move(folder),
+                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                         std::filesystem::perms::group_read | std::filesystem::perms::group_exec) {}
 };
 
 /// A game started on a data folder whose save has been spoilt after a good one.
@@ -393,6 +414,32 @@ TEST_F(DamagedSaveTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguage
     locally.app.mgr_game.set("coin", 1);
     EXPECT_EQ(locally.app.mgr_game.get("coin"), 1) << "the game did not go on";
     EXPECT_EQ(readFile(save()), before);
+}
+
+TEST_F(DamagedSaveTest, AFolderThatCanBeListedButNotEnteredIsRefusedAndNothingInItIsReplaced) {
+    using enum std::filesystem::perms;
+    const Path documents = data.path() / "documents";
+    const std::filesystem::perms modes[] = {owner_read | owner_write | group_read | others_read,
+                                            owner_read | owner_write};
+    for (const auto mode : modes) {
+        SCOPED_TRACE(testing::Message() << std::oct << static_cast<int>(mode));
+        const auto spareBefore = readFile(spare());
+        std::string refusal;
+        try {
+            FolderMode unentered(documents, mode);
+            Driver driver(options);
+            // The player mends the folder, as the game invites, and plays on.
+            unentered.mend();
+            playOn(driver);
+        } catch (const std::runtime_error& error) {
+            refusal = error.what();
+        }
+        EXPECT_THAT(refusal, testing::HasSubstr(documents.string()));
+        EXPECT_TRUE(readFile(save()) == good) << "the save was replaced";
+        EXPECT_TRUE(readFile(spare()) == spareBefore) << "the good copy was replaced";
+        EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), GOOD_COIN);
+        good = readFile(save()).value();
+    }
 }
 
 TEST_F(DamagedSaveTest, ASaveThatIsALinkIsWrittenWhereItLeadsAndOneThatLeadsNowhereIsKept) {

@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstring>
+
 namespace velmora {
 
 namespace {
@@ -44,6 +46,12 @@ DataFolder::DataFolder(const std::optional<Path>& data, const Path& resources)
     const std::string name = directories.documents.parent_path();
     if (directories.create()) lock = ::open(directories.documents.c_str(), O_RDONLY | O_CLOEXEC);
     if (lock < 0) throw std::runtime_error("cannot use the data folder " + name);
+    // A folder that can be listed but not entered hides the save in it, which would pass for a missing one.
+    if (::faccessat(AT_FDCWD, directories.documents.c_str(), X_OK, AT_EACCESS) != 0) {
+        const std::string why = std::strerror(errno);
+        ::close(lock);
+        throw std::runtime_error("cannot open the folder " + directories.documents.string() + ": " + why);
+    }
 
     // The system drops the lock with the process, so a crash never leaves a stale one.
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
