@@ -476,5 +476,26 @@ TEST_F(DamagedSaveTest, ASaveThatIsALinkIsWrittenWhereItLeadsAndOneThatLeadsNowh
     EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 555);
 }
 
+TEST_F(DamagedSaveTest, ASaveRolledBackBesideAGoodCopyOfMoreSavesLoadsAndTheCopyIsKept) {
+    Json older = goodDocument();
+    older["coin"] = 5;
+    older["sync_ver"] = 1;
+    replaceFile(save(), json::encode(older, json::Layout::BrokenAtCommas));
+    replaceFile(spare(), good);
+    const Path kept = Path(spare()) += ".newer-1";
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first start" : "second start");
+        {
+            Driver driver(options);
+            EXPECT_EQ(driver.app.mgr_game.get("coin"), 5);
+            playOn(driver);
+        }
+        EXPECT_TRUE(readFile(kept) == good) << "the copy of more saves was lost";
+        EXPECT_FALSE(isTaken(Path(spare()) += ".newer-2"));
+    }
+    EXPECT_THAT(errors(), testing::HasSubstr(kept.string()));
+    EXPECT_EQ(damagedFiles(), 0);
+}
+
 }  // namespace
 }  // namespace velmora
