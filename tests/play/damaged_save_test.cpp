@@ -5,7 +5,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <sstream>
 
 #include "core/enc.h"
@@ -51,22 +50,19 @@ Json halved(const Json& value) {
 }
 
 /// While it lives, no file can grow beyond a few bytes, as on a full disk. Root may write anywhere, but not
-/// past this.
+/// past this. The game itself must see to it that the system's signal does not kill it.
 class FullDisk {
 public:
     static constexpr rlim_t ROOM = 64;
 
-    FullDisk() : before(limit()), handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    FullDisk() : before(limit()) {
         rlimit full = before;
         full.rlim_cur = ROOM;
         ::setrlimit(RLIMIT_FSIZE, &full);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before); }
 
 private:
     static rlimit limit() {
@@ -76,7 +72,6 @@ private:
     }
 
     rlimit before;
-    void (*handler)(int);
 };
 
 /// While it lives, file permissions bind this thread as they bind a player: it gives up root's power to pass
