@@ -43,6 +43,12 @@ bool isTaken(const Path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+bool leadsNowhere(const Path& path) {
+    std::error_code ignored;
+    return isTaken(path) &&
+           std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
 bool moveFile(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
@@ -164,9 +170,12 @@ void SettingsManager::recover() {
 }
 
 void SettingsManager::setAside(const Path& file) {
+    // A link that leads nowhere is kept too, as it tells where the save was.
+    const char* what = leadsNowhere(file) ? "The settings are a link to a file that is missing"
+                                          : "The settings are unreadable";
     const Path aside = unusedName(file, "damaged");
     const bool moved = moveFile(file, aside);
-    log.error({"The settings are unreadable", moved ? "kept as" : "cannot be kept as", aside.string()});
+    log.error({what, moved ? "kept as" : "cannot be kept as", aside.string()});
 }
 
 const std::string& SettingsManager::getKey() const {

@@ -468,6 +468,7 @@ TEST_F(DamagedSaveTest, ASaveThatIsALinkIsWrittenWhereItLeadsAndOneThatLeadsNowh
     const Path link = Path(save()) += ".damaged-1";
     ASSERT_TRUE(std::filesystem::is_symlink(link)) << "the link was not kept";
     EXPECT_EQ(std::filesystem::read_symlink(link), "../synced/settings.jsn");
+    EXPECT_THAT(errors(), testing::HasSubstr("a link to a file that is missing"));
     EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 555);
 }
 
