@@ -43,6 +43,12 @@ bool isTaken(const Path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
 }
 
+bool leadsNowhere(const Path& path) {
+    std::error_code ignored;
+    return isTaken(path) &&
+           std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
+
 bool moveFile(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
@@ -58,9 +64,10 @@ SaveProblem problemOf(const std::error_code& error) {
     return SaveProblem::Other;
 }
 
-Path unusedDamagedName(const Path& file) {
+/// The first free name of the file with ".TAG-N" added.
+Path unusedName(const Path& file, std::string_view tag) {
     for (int n = 1;; ++n) {
-        Path candidate = Path(file) += ".damaged-" + std::to_string(n);
+        Path candidate = Path(file) += "." + std::string(tag) + "-" + std::to_string(n);
         if (!isTaken(candidate)) return candidate;
     }
 }
@@ -123,9 +130,23 @@ std::optional<std::string> SettingsManager::flawOf(const Json& document) const {
 }
 
 void SettingsManager::keepBackup() {
+    if (!keepNewerBackup()) return;
     if (!sptools::copyFile(filePath(), backupPath()) || !flushToDisk(backupPath())) {
         log.error({"Cannot keep a spare copy of the settings", backupPath().string()});
     }
+}
+
+// A folder rolled back by a backup tool may hold what the player chose to restore, so the older save plays,
+// but the spare of a game played further is kept first.
+bool SettingsManager::keepNewerBackup() {
+    const auto spare = decodeDocument(readFile(backupPath()));
+    if (!spare || flawOf(*spare) || json::number(*spare, SAVE_COUNT) <= getInt(SAVE_COUNT)) return true;
+    // Not ".damaged": the copy loads well, it is only ahead of the save.
+    const Path aside = unusedName(backupPath(), "newer");
+    const bool moved = moveFile(backupPath(), aside);
+    log.error({"The good copy has more saves than the settings", moved ? "kept as" : "cannot be kept as",
+               aside.string()});
+    return moved;
 }
 
 void SettingsManager::recover() {
@@ -149,9 +170,12 @@ void SettingsManager::recover() {
 }
 
 void SettingsManager::setAside(const Path& file) {
-    const Path aside = unusedDamagedName(file);
+    // A link that leads nowhere is kept too, as it tells where the save was.
+    const char* what = leadsNowhere(file) ? "The settings are a link to a file that is missing"
+                                          : "The settings are unreadable";
+    const Path aside = unusedName(file, "damaged");
     const bool moved = moveFile(file, aside);
-    log.error({"The settings are unreadable", moved ? "kept as" : "cannot be kept as", aside.string()});
+    log.error({what, moved ? "kept as" : "cannot be kept as", aside.string()});
 }
 
 const std::string& SettingsManager::getKey() const {

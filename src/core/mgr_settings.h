@@ -110,6 +110,9 @@ private:
     /// Why a decoded document cannot be a save of the game, or none.
     std::optional<std::string> flawOf(const Json& document) const;
     void keepBackup();
+    /// Sets the spare aside when it has more saves than the document; false when it should stay but cannot
+    /// go.
+    bool keepNewerBackup();
     void removeTemp() const;
     /// Keeps a cloud copy that cannot be read beside the save, once.
     void keepUnreadCopy(const std::string& stored) const;

@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,6 +70,17 @@ private:
     int failure = 0;
 };
 
+/// Points `path` at the file that writing it replaces: the end of its links, when it is one. A link that
+/// leads nowhere is an error, as whatever belongs there (a drive not mounted yet, say) is not the game's to
+/// create.
+std::error_code followLinks(Path& path) {
+    struct stat facts {};
+    if (::lstat(path.c_str(), &facts) != 0 || !S_ISLNK(facts.st_mode)) return {};
+    std::error_code error;
+    path = std::filesystem::canonical(path, error);
+    return error;
+}
+
 }  // namespace
 
 Directories Directories::under(const Path& data, const Path& resource) {
@@ -119,12 +131,14 @@ bool replaceFile(const Path& path, std::string_view bytes) {
 }
 
 std::error_code tryReplaceFile(const Path& path, std::string_view bytes) {
-    const Path draft = Path(path) += ".new";
+    Path target = path;
+    if (const std::error_code error = followLinks(target)) return error;
+    const Path draft = Path(target) += ".new";
     OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
     std::error_code error;
     if (!file.writeAndClose(bytes)) {
         error = file.error();
-    } else if (::rename(draft.c_str(), path.c_str()) != 0) {
+    } else if (::rename(draft.c_str(), target.c_str()) != 0) {
         error = {errno, std::generic_category()};
     } else {
         return {};
@@ -138,7 +152,9 @@ bool appendToFile(const Path& path, std::string_view bytes) {
 }
 
 bool flushToDisk(const Path& path) {
-    return OpenFile(path, O_RDONLY).flush() && OpenFile(path.parent_path(), O_RDONLY).flush();
+    Path target = path;
+    if (followLinks(target)) return false;
+    return OpenFile(target, O_RDONLY).flush() && OpenFile(target.parent_path(), O_RDONLY).flush();
 }
 
 ScratchFolder::ScratchFolder() {

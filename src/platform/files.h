@@ -33,6 +33,7 @@ bool isFile(const Path& path);
 /// The whole file, byte for byte.
 std::optional<std::string> readFile(const Path& path);
 /// Writes beside the file and renames, so that the file is always either the old or the new one, whole.
+/// A link stays, and the file that it leads to is replaced; one that leads nowhere fails.
 bool replaceFile(const Path& path, std::string_view bytes);
 /// The same, giving why the file could not be replaced; empty when it was.
 std::error_code tryReplaceFile(const Path& path, std::string_view bytes);

@@ -62,6 +62,27 @@ TEST_F(ServicesTest, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(readFile(directories().documents), std::nullopt);
 }
 
+TEST_F(ServicesTest, AFileThatIsALinkIsReplacedWhereItLeadsAndALinkToNothingIsLeftAlone) {
+    const Path file = directories().documents / "save";
+    const Path target = directories().caches / "elsewhere/save";
+    std::filesystem::create_directories(target.parent_path());
+    ASSERT_TRUE(replaceFile(target, "old"));
+    // A link to a link, each relative to its own folder.
+    std::filesystem::create_symlink("elsewhere/save", directories().caches / "hop");
+    std::filesystem::create_symlink(
+        std::filesystem::relative(directories().caches / "hop", file.parent_path()), file);
+    EXPECT_TRUE(replaceFile(file, "new") && flushToDisk(file));
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(readFile(target), "new");
+    EXPECT_FALSE(std::filesystem::exists(Path(target) += ".new"));
+
+    std::filesystem::remove(target);
+    EXPECT_EQ(tryReplaceFile(file, "lost"), std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target)));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path(target) += ".new")));
+}
+
 TEST_F(ServicesTest, NoNameLeadsOutOfItsDirectory) {
     for (const std::string& name :
          std::vector<std::string>{"", "/etc/passwd", "..", "a/../../b", {"a\0b", 3}}) {

@@ -5,7 +5,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <sstream>
 
 #include "core/enc.h"
@@ -13,6 +12,10 @@
 
 namespace velmora {
 namespace {
+
+bool isTaken(const Path& path) {
+    return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
 
 /// Changes every piece of progress in a saved document in one hostile way.
 using Spoil = std::function<Json(const Json& value)>;
@@ -47,22 +50,19 @@ Json halved(const Json& value) {
 }
 
 /// While it lives, no file can grow beyond a few bytes, as on a full disk. Root may write anywhere, but not
-/// past this.
+/// past this. The game itself must see to it that the system's signal does not kill it.
 class FullDisk {
 public:
     static constexpr rlim_t ROOM = 64;
 
-    FullDisk() : before(limit()), handler(std::signal(SIGXFSZ, SIG_IGN)) {
+    FullDisk() : before(limit()) {
         rlimit full = before;
         full.rlim_cur = ROOM;
         ::setrlimit(RLIMIT_FSIZE, &full);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handler);
-    }
+    ~FullDisk() { ::setrlimit(RLIMIT_FSIZE, &before); }
 
 private:
     static rlimit limit() {
@@ -72,36 +72,56 @@ private:
     }
 
     rlimit before;
-    void (*handler)(int);
 };
 
-/// While it lives, nothing can be written in the folder, not even by root: this thread gives up its power to
-/// pass over file permissions, and takes it back at the end.
-class LockedFolder {
+/// While it lives, file permissions bind this thread as they bind a player: it gives up root's power to pass
+/// over them, and takes it back at the end.
+class WithoutPowers {
 public:
-    explicit LockedFolder(Path folder)
-        : folder(std::move(folder)), before(std::filesystem::status(this->folder).permissions()) {
+    WithoutPowers() {
         ::syscall(SYS_capget, &header, powers.data());
         auto weaker = powers;
         for (const int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
             weaker[power / 32].effective &= ~(1U << (power % 32));
         }
         ::syscall(SYS_capset, &header, weaker.data());
-        using enum std::filesystem::perms;
-        std::filesystem::permissions(this->folder, owner_read | owner_exec | group_read | group_exec);
     }
-    LockedFolder(const LockedFolder&) = delete;
-    LockedFolder& operator=(const LockedFolder&) = delete;
-    ~LockedFolder() {
-        ::syscall(SYS_capset, &header, powers.data());
-        std::filesystem::permissions(folder, before);
-    }
+    WithoutPowers(const WithoutPowers&) = delete;
+    WithoutPowers& operator=(const WithoutPowers&) = delete;
+    ~WithoutPowers() { ::syscall(SYS_capset, &header, powers.data()); }
 
 private:
-    Path folder;
-    std::filesystem::perms before;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> powers{};
+};
+
+/// While it lives, the folder has other permissions, which bind even root.
+class FolderMode {
+public:
+    FolderMode(Path folder, std::filesystem::perms mode)
+        : folder(std::move(folder)), before(std::filesystem::status(this->folder).permissions()) {
+        std::filesystem::permissions(this->folder, mode);
+    }
+    FolderMode(const FolderMode&) = delete;
+    FolderMode& operator=(const FolderMode&) = delete;
+    ~FolderMode() { mend(); }
+
+    /// Gives the folder back its permissions, as a player would.
+    void mend() { std::filesystem::permissions(folder, before); }
+
+private:
+    const WithoutPowers weaker;
+    Path folder;
+    std::filesystem::perms before;
+};
+
+/// While it lives, nothing can be written in the folder, not even by root.
+class LockedFolder : public FolderMode {
+public:
+    explicit LockedFolder(Path folder)
+        : FolderMode(std::move(folder),
+                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                         std::filesystem::perms::group_read | std::filesystem::perms::group_exec) {}
 };
 
 /// A game started on a data folder whose save has been spoilt after a good one.
@@ -389,6 +409,88 @@ TEST_F(DamagedSaveTest, AFolderThatCannotBeWrittenIsToldOnceInThePlayersLanguage
     locally.app.mgr_game.set("coin", 1);
     EXPECT_EQ(locally.app.mgr_game.get("coin"), 1) << "the game did not go on";
     EXPECT_EQ(readFile(save()), before);
+}
+
+TEST_F(DamagedSaveTest, AFolderThatCanBeListedButNotEnteredIsRefusedAndNothingInItIsReplaced) {
+    using enum std::filesystem::perms;
+    const Path documents = data.path() / "documents";
+    const std::filesystem::perms modes[] = {owner_read | owner_write | group_read | others_read,
+                                            owner_read | owner_write};
+    for (const auto mode : modes) {
+        SCOPED_TRACE(testing::Message() << std::oct << static_cast<int>(mode));
+        const auto spareBefore = readFile(spare());
+        std::string refusal;
+        try {
+            FolderMode unentered(documents, mode);
+            Driver driver(options);
+            // The player mends the folder, as the game invites, and plays on.
+            unentered.mend();
+            playOn(driver);
+        } catch (const std::runtime_error& error) {
+            refusal = error.what();
+        }
+        EXPECT_THAT(refusal, testing::HasSubstr(documents.string()));
+        EXPECT_TRUE(readFile(save()) == good) << "the save was replaced";
+        EXPECT_TRUE(readFile(spare()) == spareBefore) << "the good copy was replaced";
+        EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), GOOD_COIN);
+        good = readFile(save()).value();
+    }
+}
+
+TEST_F(DamagedSaveTest, ASaveThatIsALinkIsWrittenWhereItLeadsAndOneThatLeadsNowhereIsKept) {
+    const Path synced = data.path() / "synced/settings.jsn";
+    std::filesystem::create_directories(synced.parent_path());
+    std::filesystem::rename(save(), synced);
+    std::filesystem::create_symlink("../synced/settings.jsn", save());
+    {
+        Driver driver(options);
+        EXPECT_EQ(driver.app.mgr_game.get("coin"), GOOD_COIN);
+        playOn(driver);
+        driver.app.mgr_game.set("coin", 555);
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(save())) << "the link was replaced";
+    EXPECT_EQ(Json::parse(enc::fromStored(readFile(synced).value()))["coin"], 555);
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 555);
+    EXPECT_FALSE(std::filesystem::is_symlink(spare()));
+    EXPECT_EQ(Json::parse(enc::fromStored(readFile(spare()).value()))["coin"], 555)
+        << "the good copy is not kept beside the link";
+    const auto beside = std::filesystem::directory_iterator(synced.parent_path());
+    EXPECT_EQ(std::distance(begin(beside), end(beside)), 1) << "more than the save was left where it leads";
+
+    // While the other place is away, the game goes on with the good copy and creates nothing there.
+    std::filesystem::remove(synced);
+    {
+        Driver driver(options);
+        EXPECT_EQ(driver.app.mgr_game.get("coin"), 555);
+        playOn(driver);
+    }
+    EXPECT_FALSE(isTaken(synced)) << "a file was made where the link leads";
+    const Path link = Path(save()) += ".damaged-1";
+    ASSERT_TRUE(std::filesystem::is_symlink(link)) << "the link was not kept";
+    EXPECT_EQ(std::filesystem::read_symlink(link), "../synced/settings.jsn");
+    EXPECT_THAT(errors(), testing::HasSubstr("a link to a file that is missing"));
+    EXPECT_EQ(Driver(options).app.mgr_game.get("coin"), 555);
+}
+
+TEST_F(DamagedSaveTest, ASaveRolledBackBesideAGoodCopyOfMoreSavesLoadsAndTheCopyIsKept) {
+    Json older = goodDocument();
+    older["coin"] = 5;
+    older["sync_ver"] = 1;
+    replaceFile(save(), json::encode(older, json::Layout::BrokenAtCommas));
+    replaceFile(spare(), good);
+    const Path kept = Path(spare()) += ".newer-1";
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first start" : "second start");
+        {
+            Driver driver(options);
+            EXPECT_EQ(driver.app.mgr_game.get("coin"), 5);
+            playOn(driver);
+        }
+        EXPECT_TRUE(readFile(kept) == good) << "the copy of more saves was lost";
+        EXPECT_FALSE(isTaken(Path(spare()) += ".newer-2"));
+    }
+    EXPECT_THAT(errors(), testing::HasSubstr(kept.string()));
+    EXPECT_EQ(damagedFiles(), 0);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline void installFixtures(TestCore& rig, const Fixtures& fixtures) {
         std::filesystem::create_directories(link.parent_path());
         std::filesystem::create_symlink(std::filesystem::absolute(entry.path()), link);
     }
-    // Writing replaces the link, never the shipped file.
+    // Writing takes the link away first, and never reaches the shipped file.
     for (const auto& [name, text] : fixtures) {
         rig.writeFile(ResourceManager::getFileName(name), text);
     }

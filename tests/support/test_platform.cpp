@@ -23,6 +23,8 @@ Path TestPlatform::prepare(const std::string& name, Directory directory) {
         throw std::logic_error("the shipped resources are shared");
     Path path = directories().pathFor(name, directory).value();
     std::filesystem::create_directories(path.parent_path());
+    // A write goes through a link, and the one that a fixture replaces leads to a shipped file.
+    if (std::filesystem::is_symlink(path)) std::filesystem::remove(path);
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+
 namespace velmora {
 
 namespace {
@@ -53,6 +54,11 @@ DataFolder::DataFolder(const std::optional<Path>& data, const Path& resources)
     const Path folder = directories.documents.parent_path();
     if (directories.create()) lock = ::open(directories.documents.c_str(), O_RDONLY | O_CLOEXEC);
     if (lock < 0) throw DataFolderError(DataFolderError::Reason::Unusable, folder);
+    // A folder that can be listed but not entered hides the save in it, which would pass for a missing one.
+    if (::faccessat(AT_FDCWD, directories.documents.c_str(), X_OK, AT_EACCESS) != 0) {
+        ::close(lock);
+        throw DataFolderError(DataFolderError::Reason::Unusable, directories.documents);
+    }
 
     // The system drops the lock with the process, so a crash never leaves a stale one.
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

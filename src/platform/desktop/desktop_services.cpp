@@ -1,8 +1,16 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <csignal>
 #include <sstream>
 
 namespace velmora {
+
+DesktopServices::DesktopServices(const std::optional<Path>& data, const Path& resources)
+    : folder(data, resources) {
+    // Past a quota's limit on file sizes the system kills by default; ignored, the write fails with EFBIG, so
+    // a save tells the player and keeps the old file.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 Size parseScreenSize(const std::string& text) {
     constexpr int SMALLEST = 100;

@@ -10,7 +10,8 @@ namespace velmora {
 
 /// What every host on a desktop has, with or without a window: files, the network, images and fonts.
 struct DesktopServices {
-    DesktopServices(const std::optional<Path>& data, const Path& resources) : folder(data, resources) {}
+    /// Also has a write past a limit on file sizes fail, for the whole process, rather than kill it.
+    DesktopServices(const std::optional<Path>& data, const Path& resources);
 
     /// `web` stands in for the real network when it is given, and `phone` for what a desktop lacks.
     Host host(std::ostream& console, WallClock& clock, Device& device, WebTransport* web = nullptr,
