@@ -64,10 +64,15 @@ SaveProblem problemOf(const std::error_code& error) {
     return SaveProblem::Other;
 }
 
-/// The first free name of the file with ".TAG-N" added.
+/// The file's name with ".TAG-N" added.
+Path numberedName(const Path& file, std::string_view tag, int n) {
+    return Path(file) += fmt::format(".{}-{}", tag, n);
+}
+
+/// The first free one of those names.
 Path unusedName(const Path& file, std::string_view tag) {
     for (int n = 1;; ++n) {
-        Path candidate = Path(file) += "." + std::string(tag) + "-" + std::to_string(n);
+        Path candidate = numberedName(file, tag, n);
         if (!isTaken(candidate)) return candidate;
     }
 }
@@ -280,7 +285,7 @@ void SettingsManager::removeTemp() const {
 
 // It may be the only copy of a game played elsewhere, damaged on its way: whoever mends it needs its bytes.
 void SettingsManager::keepUnreadCopy(const std::string& stored) const {
-    const Path kept = besideSave(".cloud.damaged", stored);
+    const Path kept = besideSave("cloud.damaged", stored);
     // Each sync brings the same copy again while nobody has replaced it.
     if (readFile(kept) == stored) return;
     const bool written = replaceFile(kept, stored);
@@ -297,7 +302,7 @@ bool SettingsManager::keepBeside(const std::string& stored, std::string_view kin
 
 Path SettingsManager::besideSave(std::string_view kind, const std::string& stored) const {
     for (int n = 1;; ++n) {
-        Path candidate = Path(filePath()) += fmt::format("{}-{}", kind, n);
+        Path candidate = numberedName(filePath(), kind, n);
         if (!isTaken(candidate) || readFile(candidate) == stored) return candidate;
     }
 }

@@ -95,7 +95,7 @@ public:
     /// Deletes the temporary copy and gives it, when it is a save of the game. One that cannot be read, or
     /// that is no save of the game, is kept beside the save.
     std::optional<CloudCopy> takeTemp();
-    /// Keeps a copy of the game that the player chose not to play beside the save, under `kind` and a number,
+    /// Keeps a copy of the game that the player chose not to play beside the save, as "settings.jsn.KIND-N",
     /// and logs where. False when it could not be written.
     bool keepBeside(const std::string& stored, std::string_view kind) const;
     /// The save as it is on disk, with every change so far.

@@ -12,8 +12,8 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view CLOUD_NOT_CHOSEN = ".cloud";
-constexpr std::string_view HERE_NOT_CHOSEN = ".local";
+constexpr std::string_view CLOUD_NOT_CHOSEN = "cloud";
+constexpr std::string_view HERE_NOT_CHOSEN = "local";
 
 }  // namespace
 
