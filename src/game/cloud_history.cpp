@@ -15,8 +15,8 @@ namespace velmora {
 
 namespace {
 
-/// A few dozen uploads of one run, and as many hand-overs between computers.
-constexpr std::size_t RECENT_KEPT = 24;
+/// Half an hour of uploads, and a few dozen hand-overs between computers.
+constexpr std::size_t RECENT_KEPT = 60;
 constexpr std::size_t LINEAGE_KEPT = 40;
 constexpr std::size_t REV_LENGTH = 16;
 
