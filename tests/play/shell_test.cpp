@@ -358,6 +358,18 @@ struct Cloud : Shell {
         skip(40s);
         quit();
     }
+    /// Signs in, plays to medal 3 with 3,000 coins, and leaves, so that the cloud holds that game.
+    void playTheFirstGame() {
+        signIn();
+        play(3, 3000);
+        leave();
+    }
+    /// The other computer signs in, which takes the cloud's game over, and leaves without playing.
+    void takeOverOnTheOtherComputer() {
+        switchTo(otherDevice.path());
+        signIn();
+        leave();
+    }
     /// Signs in to the question which game to play, which must name both, and answers it.
     void chooseAtSignIn(const std::string& here, const std::string& cloud, std::string_view choice) {
         logIn("btnGC");
@@ -593,9 +605,7 @@ TEST_F(Cloud, ADamagedCopyNeitherReplacesTheGameNorHarmsIt) {
 
 TEST_F(Cloud, ComputersUsedInTurnAskNothingAndLoseNothing) {
     const Path computerA = data.path();
-    signIn();
-    play(3, 3000);
-    leave();
+    playTheFirstGame();
 
     switchTo(otherDevice.path());
     signIn();
@@ -626,9 +636,7 @@ TEST_F(Cloud, ComputersUsedInTurnAskNothingAndLoseNothing) {
 }
 
 TEST_F(Cloud, TwoComputersPlayingAtOnceNeverReplaceEachOther) {
-    signIn();
-    play(3, 3000);
-    leave();
+    playTheFirstGame();
     signIn();
 
     // Computer B takes the game over while A's hub stands open.
@@ -693,9 +701,7 @@ TEST_F(Cloud, TwoComputersPlayingAtOnceNeverReplaceEachOther) {
 }
 
 TEST_F(Cloud, AGuestGameMeetsTheCloudsOnlyWhenThePlayerChooses) {
-    signIn();
-    play(3, 3000);
-    leave();
+    playTheFirstGame();
 
     for (const auto& [saves, choice] :
          {std::pair{57, "msgbox.cloud_choose_cloud"}, {17, "msgbox.cloud_choose_here"}}) {
@@ -723,9 +729,7 @@ TEST_F(Cloud, AGuestGameMeetsTheCloudsOnlyWhenThePlayerChooses) {
 }
 
 TEST_F(Cloud, AGameBegunWhileTheCloudCannotBeReachedIsAskedAboutOnceItCanBe) {
-    signIn();
-    play(3, 3000);
-    leave();
+    playTheFirstGame();
     const Path away = data.path() / "server-away";
     std::filesystem::rename(serverFolder.path(), away);
 
@@ -753,12 +757,8 @@ TEST_F(Cloud, AGameBegunWhileTheCloudCannotBeReachedIsAskedAboutOnceItCanBe) {
 }
 
 TEST_F(Cloud, ACopyReplacedByAnOlderGameOnThePlayersWordIsAskedAboutElsewhere) {
-    signIn();
-    play(3, 3000);
-    leave();
-    switchTo(otherDevice.path());
-    signIn();
-    leave();
+    playTheFirstGame();
+    takeOverOnTheOtherComputer();
 
     // A plays on, and its copy is damaged on its way.
     switchTo(data.path());
@@ -783,12 +783,8 @@ TEST_F(Cloud, ACopyReplacedByAnOlderGameOnThePlayersWordIsAskedAboutElsewhere) {
 }
 
 TEST_F(Cloud, ANewGameGoesUpAtOnceWhenSignedInAndStaysHereForAGuest) {
-    signIn();
-    play(3, 3000);
-    leave();
-    switchTo(otherDevice.path());
-    signIn();
-    quit();
+    playTheFirstGame();
+    takeOverOnTheOtherComputer();
 
     switchTo(data.path());
     signIn();
